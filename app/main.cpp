@@ -1,0 +1,98 @@
+#include "ad_settings.h"
+#include "data_folder.h"
+#include "ecu_link.h"
+#include "link_trace.h"
+#include "main_window.h"
+#include "navigator.h"
+#include "qt_serial_control.h"
+#include "screen.h"
+#include "screen_catalogue.h"
+#include "screen_fonts.h"
+#include "simulated_vehicle.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLabel>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("korvel"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVEL_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "KORVEL engine diagnostic scanner. Port 0 of the settings file is the built-in "
+        "simulated vehicle; port n is the n-th serial port."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption portOption(
+        QStringLiteral("port"),
+        QStringLiteral("Use this serial device for the adapter, whatever the settings say "
+                       "(e.g. /dev/ttyUSB0, /dev/pts/3, COM7)."),
+        QStringLiteral("DEVICE"));
+    const QCommandLineOption dataOption(
+        QStringLiteral("data-dir"),
+        QStringLiteral("Keep the settings file and the log boxes in DIR."), QStringLiteral("DIR"));
+    const QCommandLineOption traceOption(
+        QStringLiteral("trace"),
+        QStringLiteral("Write every byte sent and received, with time stamps, to FILE."),
+        QStringLiteral("FILE"));
+    parser.addOptions({portOption, dataOption, traceOption});
+    parser.process(app);
+
+    // Relative paths on the command line mean the folder the program was started from.
+    const QString startFolder = QDir::currentPath();
+    auto absolute = [&](const QString& path) {
+        return path.isEmpty() ? path : QDir(startFolder).absoluteFilePath(path);
+    };
+    const QString portDevice = parser.value(portOption);
+    const QString dataFolder =
+        chooseDataFolder(absolute(parser.value(dataOption)), QCoreApplication::applicationDirPath());
+    if (dataFolder.isEmpty()) {
+        std::fprintf(stderr, "korvel: no writable folder for the settings file and log boxes\n");
+        return 1;
+    }
+    QDir::setCurrent(dataFolder);
+
+    std::unique_ptr<LinkTrace> trace;
+    if (parser.isSet(traceOption)) {
+        trace = std::make_unique<LinkTrace>();
+        if (!trace->open(absolute(parser.value(traceOption)))) {
+            std::fprintf(stderr, "korvel: cannot write the trace file %s\n",
+                         qPrintable(parser.value(traceOption)));
+            return 1;
+        }
+        EcuLink::instance().setTrace(trace.get());
+    }
+
+    ScreenFonts::registerSubstitutions();
+    const QString settingsNote = LoadSettingsAtStartup();
+
+    ShellConfig config;
+    config.productLine = QStringLiteral("KORVEL  KV-14230  Ver.%1").arg(QStringLiteral(KORVEL_VERSION));
+    config.makePort = [portDevice](std::int16_t portNumber, QObject* parent) -> SerialControl* {
+        if (portDevice.isEmpty() && portNumber == 0)
+            return new SimulatedVehicle(SimulatedVehicle::Options{}, parent);
+        auto* port = new QtSerialControl(parent);
+        if (portDevice.isEmpty())
+            port->setPortNumber(portNumber);
+        else
+            port->setPortName(portDevice);
+        return port;
+    };
+
+    MainWindow window;
+    registerScreenCatalogue(window.navigator(), config);
+    QObject::connect(&window.navigator(), &Navigator::exitRequested, &app,
+                     [] { QCoreApplication::exit(0); });
+    window.navigator().ShowForward(QStringLiteral("Form1"));
+    if (!settingsNote.isEmpty())
+        window.navigator().current()->showOperatorMessage(settingsNote);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,93 @@
+#include "screen_catalogue.h"
+
+#include "ecu_link.h"
+#include "ecu_menu_screen.h"
+#include "ecu_select_screen.h"
+#include "key_codes.h"
+#include "navigator.h"
+#include "placeholder_screen.h"
+#include "title_screen.h"
+
+namespace {
+
+using Key = PlaceholderScreen::Key;
+
+Key back(int code, const QString& target)
+{
+    return {code, [target](Navigator& nav) { nav.ShowBack(target); }};
+}
+
+// Leaves a screen that is destroyed when left.
+Key backAndUnload(int code, const QString& self, const QString& target)
+{
+    return {code, [self, target](Navigator& nav) {
+                nav.ShowBack(target);
+                nav.unload(self);
+            }};
+}
+
+void placeholder(Navigator& navigator, const QString& id, const QString& background,
+                 const QStringList& captions, const QString& heading, const QVector<Key>& keys)
+{
+    navigator.registerScreen(id, [=](Navigator& nav) {
+        return new PlaceholderScreen(nav, id, background, captions, heading, keys);
+    });
+}
+
+} // namespace
+
+void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config)
+{
+    navigator.registerScreen(QStringLiteral("Form1"), [config](Navigator& nav) {
+        return new TitleScreen(nav, config.productLine);
+    });
+    navigator.registerScreen(QStringLiteral("Form10"), [config](Navigator& nav) {
+        return new EcuSelectScreen(nav, config);
+    });
+    for (const char* id : {"Form11", "Form55", "Form58", "Form60"}) {
+        const EcuMenuScreen::Definition& def = EcuMenuScreen::definition(QString::fromLatin1(id));
+        navigator.registerScreen(def.id, [&def](Navigator& nav) { return new EcuMenuScreen(nav, def); });
+    }
+
+    const QStringList monitorCaptions{"f1_start", "f2", "f3", "f4", "f5_exit"};
+    placeholder(navigator, "Form16", "monitor", monitorCaptions, QString(), {back(KeyCode::F5, "Form11")});
+    placeholder(navigator, "Form56", "monitor", monitorCaptions, QString(), {back(KeyCode::F5, "Form55")});
+    placeholder(navigator, "Form59", "monitor", monitorCaptions, QString(), {back(KeyCode::F5, "Form58")});
+    placeholder(navigator, "Form61", "monitor", monitorCaptions, QString(), {back(KeyCode::F5, "Form60")});
+    placeholder(navigator, "Form15", "monitor_analog", {"f1_start", "f2", "f3_logging", "f4", "f5_exit"},
+                QString(),
+                {back(KeyCode::F5, "Form11"), {KeyCode::F3, [](Navigator& nav) {
+                                                   nav.FileBoxCaller = 0;
+                                                   nav.ShowForward("Form30");
+                                                   nav.unload("Form15");
+                                               }}});
+
+    const QStringList diagCaptions{"f1_start", "f2", "f3_clear", "f4", "f5_exit"};
+    placeholder(navigator, "Form18", "monitor", diagCaptions, QString(), {back(KeyCode::F5, "Form11")});
+    placeholder(navigator, "Form57", "monitor", diagCaptions, QString(), {back(KeyCode::F5, "Form55")});
+    placeholder(navigator, "Form6", "monitor", diagCaptions, QString(), {back(KeyCode::F5, "Form58")});
+    placeholder(navigator, "Form62", "monitor", diagCaptions, QString(), {back(KeyCode::F5, "Form60")});
+
+    placeholder(navigator, "Form30", "monitor", {"f1", "f2", "f3", "f4", "f5_exit"},
+                QStringLiteral("LOGGING  DATA  FILE  BOX"),
+                {{KeyCode::Enter,
+                  [](Navigator& nav) {
+                      nav.ShowForward(nav.FileBoxCaller == 0 ? "Form19" : "Form5");
+                      nav.unload("Form30");
+                  }},
+                 {KeyCode::F5, [](Navigator& nav) {
+                      nav.ShowBack(nav.FileBoxCaller == 0 ? "Form15" : "Form1");
+                      nav.unload("Form30");
+                  }}});
+    placeholder(navigator, "Form19", "monitor", {"f1_start", "f2", "f3", "f4", "f5"}, QString(),
+                {backAndUnload(KeyCode::F2, "Form19", "Form30")});
+    placeholder(navigator, "Form5", "monitor", {"f1", "f2", "f3", "f4", "f5_exit"}, QString(),
+                {backAndUnload(KeyCode::F5, "Form5", "Form30")});
+    placeholder(navigator, "Form4", "monitor", {"f1_write", "f2", "f3", "f4", "f5_exit"}, QString(),
+                {back(KeyCode::F5, "Form1")});
+
+    EcuLink::instance().setPortProvider([&navigator]() {
+        auto* form10 = static_cast<EcuSelectScreen*>(navigator.screen(QStringLiteral("Form10")));
+        return form10->serialControl();
+    });
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Draws the program's pictures (key captions and screen backgrounds) with ImageMagick.
+# The PNGs are committed; run this only to change a picture. Pictures are drawn at
+# twice their on-screen size so that they stay crisp on scaled displays.
+set -euo pipefail
+cd "$(dirname "$0")"
+BOLD=/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+HEAVY=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+mkdir -p keys backgrounds
+
+# Key caption: green field, black frame, key name boxed at the left, word centred.
+caption() { # key word file spaced
+    local key=$1 word=$2 out=$3 kern=${4:-0}
+    local cmd=(convert -size 210x34 xc:'rgb(0,255,0)' -fill none -stroke black -strokewidth 2
+        -draw "rectangle 1,1 208,32" -draw "rectangle 5,5 45,28"
+        -stroke none -fill black -font "$BOLD" -pointsize 17 -gravity West -annotate +10+0 "$key")
+    if [ -n "$word" ]; then
+        cmd+=(-gravity center -kerning "$kern" -pointsize 19 -annotate +24+0 "$word")
+    fi
+    "${cmd[@]}" "keys/$out"
+}
+for n in 1 2 3 4 5; do caption "F$n" "" "f$n.png"; done
+caption F1 START f1_start.png
+caption F1 TCCS f1_tccs.png 6
+caption F1 "MONITOR - 1" f1_monitor1.png
+caption F1 WRITE f1_write.png
+caption F2 TRC f2_trc.png 6
+caption F2 "MONITOR - 2" f2_monitor2.png
+caption F2 STOP f2_stop.png
+caption F3 "LOG DATA" f3_logdata.png
+caption F3 ECT f3_ect.png 6
+caption F3 LOGGING f3_logging.png
+caption F3 CLEAR f3_clear.png
+caption F4 "A/D SETUP" f4_adsetup.png
+caption F4 CRUISE f4_cruise.png 6
+caption F4 "DIAG CODE" f4_diagcode.png
+caption F5 EXIT f5_exit.png 6
+
+# Common frame of every screen: a dark gradient with a thin steel border.
+base() { # out
+    convert -size 1590x1094 gradient:'#16202c'-'#05080c' -fill none -stroke '#5a6b7d' -strokewidth 4 \
+        -draw "roundrectangle 20,20 1569,1073 18,18" -stroke '#26313d' -strokewidth 2 \
+        -draw "line 40,940 1549,940" "$1"
+}
+
+# Title art: a framed panel with the product name and our mark (a dial with a pulse line).
+base backgrounds/title.png
+convert backgrounds/title.png \
+    -fill '#0b1118' -stroke '#9fb0c2' -strokewidth 4 -draw "roundrectangle 128,96 1461,920 24,24" \
+    -stroke '#3c4a58' -strokewidth 2 -draw "roundrectangle 144,112 1445,904 18,18" \
+    -fill none -stroke '#ffb000' -strokewidth 10 -draw "arc 236,150 476,390 135,405" \
+    -stroke "#ffb000" -strokewidth 8 -draw "stroke-linejoin round stroke-linecap round polyline 250,270 300,270 325,215 355,330 385,190 410,270 462,270" \
+    -fill '#ffb000' -stroke none -draw "circle 356,270 356,282" \
+    -fill '#e8edf2' -font "$HEAVY" -pointsize 150 -kerning 18 -gravity NorthWest -annotate +520+150 'KORVEL' \
+    -fill '#8fa3b8' -font "$BOLD" -pointsize 30 -kerning 10 -annotate +532+335 'ENGINE DIAGNOSTIC SCANNER' \
+    -fill none -stroke '#3c4a58' -strokewidth 2 -draw "line 190,420 1400,420" \
+    backgrounds/title.png
+
+# Monitor screens: the common frame.
+base backgrounds/monitor.png
+
+# Engine and analog-input monitor: the frame plus the green analog-input panel.
+convert backgrounds/monitor.png \
+    -fill '#0c6b2a' -stroke '#38d16a' -strokewidth 4 -draw "roundrectangle 880,712 1464,902 14,14" \
+    -fill '#0a4f1f' -stroke none -draw "rectangle 884,716 1460,752" \
+    -fill '#d8ffe2' -font "$BOLD" -pointsize 26 -kerning 4 -gravity NorthWest -annotate +1020+720 'ANALOG INPUT DATA' \
+    backgrounds/monitor_analog.png
+echo "pictures written"

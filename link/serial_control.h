@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// The serial control: the six operations the program uses on the line to the vehicle
+// adapter. Backends: the Qt serial port (a real adapter or a pseudo-terminal) and the
+// built-in simulated vehicle.
+class SerialControl : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SerialControl() override = default;
+
+    // Set port: a port number (0 = simulated vehicle, n >= 1 = the n-th serial port)
+    // or a device name. Takes effect at the next open().
+    virtual void setPortNumber(double number) = 0;
+    virtual void setPortName(const QString& device) = 0;
+    // The device this control opens (for messages), e.g. "/dev/ttyUSB0".
+    virtual QString portName() const = 0;
+
+    // Open at 9600 baud 8N1. False when the port cannot be opened; errorString() says why.
+    virtual bool open() = 0;
+    virtual bool isOpen() const = 0;
+    virtual void close() = 0;
+
+    // Write bytes; they go out on the line in call order.
+    virtual void write(const QByteArray& bytes) = 0;
+    // Count of received bytes not yet read.
+    virtual int bytesWaiting() = 0;
+    // Every received byte not yet read, in arrival order; empty when nothing waits.
+    virtual QByteArray readAll() = 0;
+
+    // Why the last open failed, or why the line was lost.
+    virtual QString errorString() const = 0;
+
+Q_SIGNALS:
+    // New bytes are waiting to be read.
+    void bytesArrived();
+    // The line was lost while open (adapter unplugged, read or resource error).
+    // Emitted once; the control is closed when it is emitted.
+    void lineLost(const QString& reason);
+};

@@ -1,0 +1,156 @@
+#include "ad_settings.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+AdSettingsRecord AdSettings;
+AdCalibrationTable AdCalibration;
+
+float AdSettingsRecord::value(int index) const
+{
+    const AdChannelPoints& ch = Channel.at(index / 4);
+    switch (index % 4) {
+    case 0:
+        return ch.LowVolt;
+    case 1:
+        return ch.LowValue;
+    case 2:
+        return ch.HighVolt;
+    default:
+        return ch.HighValue;
+    }
+}
+
+void AdSettingsRecord::setValue(int index, float v)
+{
+    AdChannelPoints& ch = Channel.at(index / 4);
+    switch (index % 4) {
+    case 0:
+        ch.LowVolt = v;
+        break;
+    case 1:
+        ch.LowValue = v;
+        break;
+    case 2:
+        ch.HighVolt = v;
+        break;
+    default:
+        ch.HighValue = v;
+        break;
+    }
+}
+
+float AdCalibrationTable::valueOf(int channel, int count) const
+{
+    const int i = channel - 1;
+    const double v = (count - double(LowVolt[i]) * double(51.0f)) * double(Slope[i]) +
+                     double(LowValue[i]);
+    return float(v);
+}
+
+namespace AdSettingsFile {
+
+QByteArray encode(const AdSettingsRecord& record)
+{
+    QByteArray bytes(RecordSize, '\0');
+    char* p = bytes.data();
+    for (int i = 0; i < 16; ++i) {
+        quint32 bits;
+        const float v = record.value(i);
+        std::memcpy(&bits, &v, sizeof bits);
+        qToLittleEndian<quint32>(bits, p + 4 * i);
+    }
+    qToLittleEndian<qint16>(record.PortNumber, p + 64);
+    return bytes;
+}
+
+AdSettingsRecord decode(const QByteArray& bytes)
+{
+    QByteArray padded = bytes.left(SettingsSize);
+    padded.append(QByteArray(SettingsSize - padded.size(), '\0'));
+    const char* p = padded.constData();
+    AdSettingsRecord record;
+    for (int i = 0; i < 16; ++i) {
+        const quint32 bits = qFromLittleEndian<quint32>(p + 4 * i);
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        record.setValue(i, v);
+    }
+    record.PortNumber = qFromLittleEndian<qint16>(p + 64);
+    return record;
+}
+
+AdSettingsRecord defaults()
+{
+    AdSettingsRecord record;
+    for (AdChannelPoints& ch : record.Channel)
+        ch = {0.0f, 0.0f, 5.0f, 5.0f};
+    record.PortNumber = 0;
+    return record;
+}
+
+} // namespace AdSettingsFile
+
+bool ReadAdSettings()
+{
+    QFile file(QString::fromLatin1(AdSettingsFile::FileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    AdSettings = AdSettingsFile::decode(file.read(AdSettingsFile::SettingsSize));
+    return true;
+}
+
+bool WriteAdSettings()
+{
+    // ReadWrite without Truncate: creates a missing file and keeps what follows record 1.
+    QFile file(QString::fromLatin1(AdSettingsFile::FileName));
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray record = AdSettingsFile::encode(AdSettings);
+    // Filler bytes already in the file stay as they are; a new or short file gets zeros.
+    QByteArray existing = file.read(AdSettingsFile::RecordSize);
+    QByteArray out = record;
+    if (existing.size() > AdSettingsFile::SettingsSize)
+        out.replace(AdSettingsFile::SettingsSize, existing.size() - AdSettingsFile::SettingsSize,
+                    existing.mid(AdSettingsFile::SettingsSize));
+    if (!file.seek(0) || file.write(out) != out.size())
+        return false;
+    return file.flush();
+}
+
+float ComputeCalibration(float lowVolt, float lowValue, float highVolt, float highValue)
+{
+    const double span = (double(highVolt) - double(lowVolt)) * double(51.0f);
+    if (span == 0.0)
+        return 0.0f; // no line through two equal voltages: the channel shows its low value
+    const float slope = float((double(highValue) - double(lowValue)) / span);
+    return std::isfinite(slope) ? slope : 0.0f;
+}
+
+void ApplyCalibration()
+{
+    for (int c = 0; c < 4; ++c) {
+        const AdChannelPoints& ch = AdSettings.Channel[c];
+        AdCalibration.Slope[c] = ComputeCalibration(ch.LowVolt, ch.LowValue, ch.HighVolt, ch.HighValue);
+        AdCalibration.LowVolt[c] = ch.LowVolt;
+        AdCalibration.LowValue[c] = ch.LowValue;
+    }
+}
+
+QString LoadSettingsAtStartup()
+{
+    QString note;
+    if (!QFile::exists(QString::fromLatin1(AdSettingsFile::FileName))) {
+        AdSettings = AdSettingsFile::defaults();
+        if (!WriteAdSettings())
+            note = QStringLiteral("設定ファイル ADDATLIST.DAT を作成できません");
+    } else if (!ReadAdSettings()) {
+        AdSettings = AdSettingsFile::defaults();
+        note = QStringLiteral("設定ファイル ADDATLIST.DAT を読めません");
+    }
+    ApplyCalibration();
+    return note;
+}

@@ -1,0 +1,69 @@
+#include "ecu_select_screen.h"
+
+#include "ad_settings.h"
+#include "ecu_link.h"
+#include "key_codes.h"
+#include "navigator.h"
+#include "port_messages.h"
+#include "screen_fonts.h"
+#include "serial_control.h"
+
+EcuSelectScreen::EcuSelectScreen(Navigator& navigator, const ShellConfig& config)
+    : Screen(QStringLiteral("Form10"), navigator), m_config(config)
+{
+    setBackground(QStringLiteral("title"));
+    addLabel(QStringLiteral("Label1_0"), QStringLiteral("TOYOTA"), QRect(88, 224, 617, 65),
+             ScreenFonts::font(ScreenFonts::ArialBlack, 36), ScreenColors::Red);
+    addBottomLine(QStringLiteral("Label10"),
+                  QStringLiteral("データ通信を行いたい項目をファンクション キー「 Ｆ １ ～ Ｆ ５ 」から選択して実行してください"));
+    addKeyCaption(QStringLiteral("Image1_0"), 1, QStringLiteral("f1_tccs"));
+    addKeyCaption(QStringLiteral("Image1_1"), 2, QStringLiteral("f2_trc"));
+    addKeyCaption(QStringLiteral("Image1_2"), 3, QStringLiteral("f3_ect"));
+    addKeyCaption(QStringLiteral("Image1_3"), 4, QStringLiteral("f4_cruise"));
+    addKeyCaption(QStringLiteral("Image1_4"), 5, QStringLiteral("f5_exit"));
+}
+
+void EcuSelectScreen::load()
+{
+    // The port number comes from the file as it is now; a missing file leaves the
+    // settings read at start-up in force.
+    ReadAdSettings();
+    m_port = m_config.makePort(AdSettings.PortNumber, this);
+    EcuLink::instance().setSerialControl(m_port);
+    openPort();
+}
+
+void EcuSelectScreen::shown()
+{
+    if (m_openFailed && m_port && !m_port->isOpen())
+        openPort();
+}
+
+void EcuSelectScreen::openPort()
+{
+    m_openFailed = !m_port->open();
+    showOperatorMessage(m_openFailed ? portOpenFailureMessage(*m_port) : QString());
+}
+
+bool EcuSelectScreen::keyDown(int keyCode)
+{
+    switch (keyCode) {
+    case KeyCode::F1:
+        navigator().ShowForward(QStringLiteral("Form11"));
+        return true;
+    case KeyCode::F2:
+        navigator().ShowForward(QStringLiteral("Form55"));
+        return true;
+    case KeyCode::F3:
+        navigator().ShowForward(QStringLiteral("Form58"));
+        return true;
+    case KeyCode::F4:
+        navigator().ShowForward(QStringLiteral("Form60"));
+        return true;
+    case KeyCode::F5:
+        navigator().ShowBack(QStringLiteral("Form1"));
+        return true;
+    default:
+        return false;
+    }
+}

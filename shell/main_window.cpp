@@ -1,0 +1,41 @@
+#include "main_window.h"
+
+#include "ecu_link.h"
+#include "key_codes.h"
+#include "navigator.h"
+#include "screen.h"
+
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent), m_stack(new QStackedWidget(this)), m_navigator(new Navigator(m_stack, this))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("KORVEL ｻﾝﾌﾟﾙ"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+    setFixedSize(Screen::Width, Screen::Height);
+    setFocusPolicy(Qt::StrongFocus);
+
+    // The link's messages go to the bottom line of whichever screen is visible.
+    connect(&EcuLink::instance(), &EcuLink::operatorMessage, this, [this](const QString& text) {
+        if (Screen* s = m_navigator->current())
+            s->showOperatorMessage(text);
+    });
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int code = KeyCode::of(event);
+    Screen* screen = m_navigator->current();
+    // A held key repeats; the screens act on presses only.
+    if (code == 0 || !screen || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!screen->keyDown(code))
+        event->ignore();
+}

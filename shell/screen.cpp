@@ -1,0 +1,77 @@
+#include "screen.h"
+
+#include "screen_fonts.h"
+
+#include <QLabel>
+#include <QPainter>
+
+Screen::Screen(const QString& id, Navigator& navigator, QWidget* parent)
+    : QWidget(parent), m_navigator(navigator)
+{
+    setObjectName(id);
+    setFixedSize(Width, Height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Screen::setBackground(const QString& name)
+{
+    m_background = QPixmap(QStringLiteral(":/assets/backgrounds/%1.png").arg(name));
+    // The pictures are drawn at twice the screen size for scaled displays.
+    m_background.setDevicePixelRatio(double(m_background.width()) / Width);
+    update();
+}
+
+QLabel* Screen::addLabel(const QString& name, const QString& text, const QRect& box,
+                         const QFont& font, const QColor& color, Qt::Alignment align)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setGeometry(box);
+    label->setFont(font);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+    return label;
+}
+
+QLabel* Screen::addKeyCaption(const QString& name, int key, const QString& picture)
+{
+    QPixmap pixmap(QStringLiteral(":/assets/keys/%1.png").arg(picture));
+    pixmap.setDevicePixelRatio(double(pixmap.width()) / CaptionW);
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setGeometry(captionX(key), CaptionY, CaptionW, CaptionH);
+    label->setPixmap(pixmap);
+    label->setProperty("picture", picture);
+    return label;
+}
+
+QLabel* Screen::addBottomLine(const QString& name, const QString& text)
+{
+    m_bottomText = text;
+    m_bottomLine = addLabel(name, text, QRect(64, 517, 665, 17),
+                            ScreenFonts::font(ScreenFonts::Gothic, 9, true), ScreenColors::Cyan);
+    return m_bottomLine;
+}
+
+void Screen::showOperatorMessage(const QString& text)
+{
+    if (!m_bottomLine)
+        return;
+    QPalette p = m_bottomLine->palette();
+    // A message stands out in yellow; the screen's own line is cyan.
+    p.setColor(QPalette::WindowText, text.isEmpty() ? ScreenColors::Cyan : ScreenColors::Yellow);
+    m_bottomLine->setPalette(p);
+    m_bottomLine->setText(text.isEmpty() ? m_bottomText : text);
+}
+
+void Screen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_background.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawPixmap(0, 0, m_background);
+}

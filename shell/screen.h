@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class Navigator;
+
+// One full-window screen: its background picture, the row of key caption pictures,
+// labels placed by the positions the screens list, and the bottom guidance line,
+// which also carries the link's messages to the operator.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Width = 795;
+    static constexpr int Height = 547;
+    static constexpr int CaptionY = 480;
+    static constexpr int CaptionW = 105;
+    static constexpr int CaptionH = 17;
+    static int captionX(int key) { return 88 + 128 * (key - 1); } // key 1..5
+
+    Screen(const QString& id, Navigator& navigator, QWidget* parent = nullptr);
+
+    QString id() const { return objectName(); }
+
+    // Runs once, when the screen is first created.
+    virtual void load() {}
+    // Runs every time the screen becomes the visible one.
+    virtual void shown() {}
+    // A key-down with its key code; true when the screen used the key.
+    virtual bool keyDown(int keyCode)
+    {
+        Q_UNUSED(keyCode);
+        return false;
+    }
+
+    // A message for the operator on the bottom line; an empty text restores the line.
+    void showOperatorMessage(const QString& text);
+    QLabel* bottomLine() const { return m_bottomLine; }
+
+protected:
+    Navigator& navigator() const { return m_navigator; }
+
+    void setBackground(const QString& name); // a picture of :/assets/backgrounds/
+    // A transparent text label named `name`, centred in `box` unless told otherwise.
+    QLabel* addLabel(const QString& name, const QString& text, const QRect& box, const QFont& font,
+                     const QColor& color, Qt::Alignment align = Qt::AlignCenter);
+    // A key caption picture (:/assets/keys/<picture>.png) in the slot of key 1..5.
+    QLabel* addKeyCaption(const QString& name, int key, const QString& picture);
+    // The bottom guidance line at (64, 517), cyan bold 9 pt, with the screen's own text.
+    QLabel* addBottomLine(const QString& name, const QString& text);
+
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Navigator& m_navigator;
+    QPixmap m_background;
+    QLabel* m_bottomLine = nullptr;
+    QString m_bottomText;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "screen.h"
+
+// Form1: the title screen shown at start.
+class TitleScreen : public Screen {
+    Q_OBJECT
+public:
+    TitleScreen(Navigator& navigator, const QString& productLine);
+    bool keyDown(int keyCode) override;
+};

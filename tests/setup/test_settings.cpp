@@ -1,0 +1,162 @@
+#include "ad_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+
+    static QByteArray fileBytes()
+    {
+        QFile f(AdSettingsFile::FileName);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QByteArray& bytes)
+    {
+        QFile f(AdSettingsFile::FileName);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void init() { QFile::remove(AdSettingsFile::FileName); }
+
+    void roundTripKeepsEveryValue_data()
+    {
+        QTest::addColumn<qint16>("port");
+        QTest::newRow("lowest port") << qint16(-32768);
+        QTest::newRow("highest port") << qint16(32767);
+        QTest::newRow("com 3") << qint16(3);
+    }
+    void roundTripKeepsEveryValue()
+    {
+        QFETCH(qint16, port);
+        AdSettingsRecord r;
+        // negative slope, high voltage below low, and 0.1 stored as the nearest single
+        r.Channel[0] = {1.0f, 20.0f, 4.0f, 10.0f};
+        r.Channel[1] = {4.5f, -1.0f, 0.5f, 3.0f};
+        r.Channel[2] = {0.1f, 14.7f, 2.5f, 1e-7f};
+        r.Channel[3] = {-0.0f, 1e30f, 5.0f, -123456.7f};
+        r.PortNumber = port;
+        AdSettings = r;
+        QVERIFY(WriteAdSettings());
+        QCOMPARE(fileBytes().size(), AdSettingsFile::RecordSize);
+        AdSettings = AdSettingsRecord{};
+        QVERIFY(ReadAdSettings());
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(AdSettings.value(i), r.value(i));
+        QCOMPARE(AdSettings.PortNumber, port);
+        QCOMPARE(AdSettings.Channel[2].LowVolt, 0.1f);
+    }
+
+    void layoutIsLittleEndianAtFixedOffsets()
+    {
+        AdSettings = AdSettingsRecord{};
+        AdSettings.Channel[0].LowVolt = 1.0f;  // 00 00 80 3F
+        AdSettings.Channel[3].HighValue = -2.0f; // offset 60: 00 00 00 C0
+        AdSettings.PortNumber = 0x0102;
+        QVERIFY(WriteAdSettings());
+        const QByteArray b = fileBytes();
+        QCOMPARE(b.mid(0, 4), QByteArray::fromHex("0000803f"));
+        QCOMPARE(b.mid(60, 4), QByteArray::fromHex("000000c0"));
+        QCOMPARE(b.mid(64, 2), QByteArray::fromHex("0201"));
+        QCOMPARE(b.mid(66), QByteArray(34, '\0'));
+    }
+
+    void saveKeepsTheTailOfALongerFile()
+    {
+        QByteArray original(100, '\x11');
+        original += QByteArray("TAIL-OF-FILE");
+        original[70] = '\x5a'; // filler of record 1 stays too
+        writeFile(original);
+        QVERIFY(ReadAdSettings());
+        AdSettings.PortNumber = 7;
+        QVERIFY(WriteAdSettings());
+        const QByteArray b = fileBytes();
+        QCOMPARE(b.size(), original.size());
+        QCOMPARE(b.mid(100), QByteArray("TAIL-OF-FILE"));
+        QCOMPARE(b.at(70), '\x5a');
+        QCOMPARE(AdSettingsFile::decode(b).PortNumber, qint16(7));
+    }
+
+    void missingFileIsCreatedWithDefaults()
+    {
+        AdSettings = AdSettingsRecord{};
+        QVERIFY(LoadSettingsAtStartup().isEmpty());
+        QVERIFY(QFile::exists(AdSettingsFile::FileName));
+        QCOMPARE(AdSettings.PortNumber, qint16(0));
+        // Every channel reads volts: 0 counts show 0, 255 counts (5 V) show 5.
+        for (int c = 1; c <= 4; ++c) {
+            QCOMPARE(AdCalibration.valueOf(c, 0), 0.0f);
+            QVERIFY(std::abs(AdCalibration.valueOf(c, 255) - 5.0f) < 1e-5f);
+        }
+    }
+
+    void shortFileReadsAsZerosAndIsNotRewritten()
+    {
+        AdSettings = AdSettingsFile::defaults();
+        const QByteArray shortFile = QByteArray::fromHex("0000803f000020410000");
+        writeFile(shortFile); // channel 1 LowVolt 1.0, LowValue 10.0, then cut short
+        QVERIFY(LoadSettingsAtStartup().isEmpty());
+        QCOMPARE(AdSettings.Channel[0].LowVolt, 1.0f);
+        QCOMPARE(AdSettings.Channel[0].LowValue, 10.0f);
+        QCOMPARE(AdSettings.Channel[0].HighVolt, 0.0f);
+        QCOMPARE(AdSettings.PortNumber, qint16(0));
+        QCOMPARE(fileBytes(), shortFile);
+    }
+
+    void calibration_data()
+    {
+        QTest::addColumn<float>("lowVolt");
+        QTest::addColumn<float>("lowValue");
+        QTest::addColumn<float>("highVolt");
+        QTest::addColumn<float>("highValue");
+        QTest::addColumn<float>("slope");
+        QTest::newRow("1V=10, 4V=20") << 1.0f << 10.0f << 4.0f << 20.0f << 0.0653595f;
+        QTest::newRow("falling line") << 1.0f << 20.0f << 4.0f << 10.0f << -0.0653595f;
+        QTest::newRow("points swapped") << 4.0f << 20.0f << 1.0f << 10.0f << 0.0653595f;
+        QTest::newRow("equal voltages") << 2.0f << 3.0f << 2.0f << 9.0f << 0.0f;
+    }
+    void calibration()
+    {
+        QFETCH(float, lowVolt);
+        QFETCH(float, lowValue);
+        QFETCH(float, highVolt);
+        QFETCH(float, highValue);
+        QFETCH(float, slope);
+        const float s = ComputeCalibration(lowVolt, lowValue, highVolt, highValue);
+        QVERIFY(std::isfinite(s));
+        QVERIFY2(std::abs(s - slope) < 1e-6f, qPrintable(QString::number(s, 'g', 9)));
+    }
+
+    void calibrationMapsCountsThroughBothPoints()
+    {
+        AdSettings = AdSettingsFile::defaults();
+        AdSettings.Channel[1] = {1.0f, 10.0f, 4.0f, 20.0f};
+        AdSettings.Channel[2] = {2.0f, 7.0f, 2.0f, 9.0f};
+        ApplyCalibration();
+        QVERIFY(std::abs(AdCalibration.valueOf(2, 51) - 10.0f) < 1e-4f);
+        QVERIFY(std::abs(AdCalibration.valueOf(2, 204) - 20.0f) < 1e-4f);
+        // equal voltages: the channel shows its low value whatever the count
+        QCOMPARE(AdCalibration.valueOf(3, 0), 7.0f);
+        QCOMPARE(AdCalibration.valueOf(3, 255), 7.0f);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
