@@ -1,6 +1,11 @@
 #include "screen_catalogue.h"
 
+#include "cruise_monitor.h"
 #include "ecu_link.h"
+#include "ect_monitor.h"
+#include "engine_analog_monitor.h"
+#include "engine_monitor.h"
+#include "trc_monitor.h"
 #include "ecu_menu_screen.h"
 #include "ecu_select_screen.h"
 #include "key_codes.h"
@@ -49,18 +54,11 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config)
         navigator.registerScreen(def.id, [&def](Navigator& nav) { return new EcuMenuScreen(nav, def); });
     }
 
-    const QStringList monitorCaptions{"f1_start", "f2", "f3", "f4", "f5_exit"};
-    placeholder(navigator, "Form16", "monitor", monitorCaptions, QString(), {back(KeyCode::F5, "Form11")});
-    placeholder(navigator, "Form56", "monitor", monitorCaptions, QString(), {back(KeyCode::F5, "Form55")});
-    placeholder(navigator, "Form59", "monitor", monitorCaptions, QString(), {back(KeyCode::F5, "Form58")});
-    placeholder(navigator, "Form61", "monitor", monitorCaptions, QString(), {back(KeyCode::F5, "Form60")});
-    placeholder(navigator, "Form15", "monitor_analog", {"f1_start", "f2", "f3_logging", "f4", "f5_exit"},
-                QString(),
-                {back(KeyCode::F5, "Form11"), {KeyCode::F3, [](Navigator& nav) {
-                                                   nav.FileBoxCaller = 0;
-                                                   nav.ShowForward("Form30");
-                                                   nav.unload("Form15");
-                                               }}});
+    navigator.registerScreen("Form16", [](Navigator& nav) { return new EngineMonitor(nav); });
+    navigator.registerScreen("Form15", [](Navigator& nav) { return new EngineAnalogMonitor(nav); });
+    navigator.registerScreen("Form56", [](Navigator& nav) { return new TrcMonitor(nav); });
+    navigator.registerScreen("Form59", [](Navigator& nav) { return new EctMonitor(nav); });
+    navigator.registerScreen("Form61", [](Navigator& nav) { return new CruiseMonitor(nav); });
 
     const QStringList diagCaptions{"f1_start", "f2", "f3_clear", "f4", "f5_exit"};
     placeholder(navigator, "Form18", "monitor", diagCaptions, QString(), {back(KeyCode::F5, "Form11")});

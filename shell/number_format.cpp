@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,14 +10,13 @@
 namespace {
 
 struct PatternShape {
-    int minIntegerDigits = 0;  // leading '0's of the integer part count from the first '0' on
-    int decimals = 0;          // digits after the point, '0' or '#'
-    int minDecimals = 0;       // up to and including the last '0' after the point
+    int minIntegerDigits = 0; // leading '0's of the integer part count from the first '0' on
+    int decimals = 0;         // digits after the point, '0' or '#'
+    int minDecimals = 0;      // up to and including the last '0' after the point
     bool hasPoint = false;
 };
 
-PatternShape readPattern(const QString& pattern)
-{
+PatternShape readPattern(const QString& pattern) {
     PatternShape shape;
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
     const qsizetype integerEnd = point < 0 ? pattern.size() : point;
@@ -42,8 +42,7 @@ PatternShape readPattern(const QString& pattern)
 
 } // namespace
 
-QString formatNumber(float value, const QString& pattern)
-{
+QString formatNumber(float value, const QString& pattern) {
     if (!std::isfinite(value))
         return QString();
 
@@ -52,9 +51,8 @@ QString formatNumber(float value, const QString& pattern)
     // The shortest round-trip text is the single's "own" decimal value; rounding its digits
     // avoids the binary error that printf-style rounding of the widened double would keep.
     std::array<char, 128> text{};
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
-                      std::chars_format::fixed);
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
+                                       std::chars_format::fixed);
     if (written.ec != std::errc())
         return QString();
     const char* const end = written.ptr;

@@ -1,0 +1,8 @@
+#include "engine_monitor.h"
+
+EngineMonitor::EngineMonitor(Navigator& navigator) : MonitorScreen(navigator, MonitorTables::engine()) {}
+
+void EngineMonitor::RunEngineMonitor()
+{
+    runMonitorLoop();
+}

@@ -1,0 +1,333 @@
+#include "monitor_screen.h"
+
+#include "ad_settings.h"
+#include "cb_digit.h"
+#include "cb_level.h"
+#include "cb_meter_x.h"
+#include "cb_rlabel.h"
+#include "cb_scale.h"
+#include "ecu_link.h"
+#include "key_codes.h"
+#include "navigator.h"
+#include "number_format.h"
+#include "screen_fonts.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+const QString kGuidance =
+    QStringLiteral("実行したい項目をファンクション キー「 Ｆ １ ～ Ｆ ５ 」から選択してください");
+
+QString name(const char* array, int index)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
+}
+
+void setTextIfChanged(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void setLamp(QLabel* lamp, bool on)
+{
+    const QVariant state = lamp->property("lampOn");
+    if (state.isValid() && state.toBool() == on)
+        return;
+    lamp->setProperty("lampOn", on);
+    QPalette p = lamp->palette();
+    p.setColor(QPalette::Window, on ? ScreenColors::LampOn : ScreenColors::LampOff);
+    lamp->setPalette(p);
+}
+
+// The engine monitor's lamp columns differ in width.
+int engineLampWidth(int x)
+{
+    switch (x) {
+    case 64:
+        return 121;
+    case 563:
+        return 169;
+    default:
+        return 177;
+    }
+}
+
+} // namespace
+
+MonitorScreen::MonitorScreen(Navigator& navigator, const MonitorDefinition& definition)
+    : Screen(definition.id, navigator), m_def(definition)
+{
+    setBackground(m_def.background);
+    buildGauges();
+    buildLamps();
+    if (m_def.logging)
+        buildAnalogPanel();
+
+    for (int key = 1; key <= 5; ++key)
+        addKeyCaption(QStringLiteral("Image13_%1").arg(key - 1), key, QStringLiteral("f%1").arg(key));
+    m_captions[0] = addKeyCaption(QStringLiteral("Image14_0"), 1, QStringLiteral("f1_start"));
+    m_captions[1] = addKeyCaption(QStringLiteral("Image14_1"), 2, QStringLiteral("f2_stop"));
+    m_captions[2] = addKeyCaption(QStringLiteral("Image14_2"), 3,
+                                  m_def.logging ? QStringLiteral("f3_logging") : QStringLiteral("f3"));
+    m_captions[4] = addKeyCaption(QStringLiteral("Image14_4"), 5, QStringLiteral("f5_exit"));
+    setRunningCaptions(false);
+    addBottomLine(QStringLiteral("Label15"), kGuidance);
+}
+
+void MonitorScreen::buildGauges()
+{
+    using namespace ScreenColors;
+    const QFont captionFont = ScreenFonts::font(ScreenFonts::Gothic, 9, true);
+    const QFont valueFont = ScreenFonts::font(ScreenFonts::Arial, 9, true);
+    for (const GaugeDef& g : m_def.gauges) {
+        auto* level = new CBLevel(this);
+        level->setObjectName(name("CBLevel1", g.index));
+        level->setGeometry(g.x, g.y, 25, 81);
+        level->setRange(g.low, g.high);
+        level->clearValue();
+        m_levels.insert(g.index, level);
+
+        auto* scale = new CBScale(this);
+        scale->setObjectName(name("CBScale1", g.index));
+        scale->setGeometry(g.x + 32, g.y, g.scaleWidth, 81);
+        scale->setRange(g.low, g.high);
+
+        if (g.caption)
+            addLabel(name("Label1", g.index), QString::fromUtf16(g.caption),
+                     QRect(g.x, g.y - 16, 92, 15), captionFont, White, Qt::AlignLeft);
+        m_valueTexts.insert(g.index, addLabel(name("Label3", g.index), QString(),
+                                              QRect(g.x + 25 - g.valueWidth, g.y + 80, g.valueWidth, 15),
+                                              valueFont, Cyan, Qt::AlignRight));
+        addLabel(name("Label2", g.index), QString::fromUtf16(g.unit),
+                 QRect(g.x + 32, g.y + 80, 60, 15), captionFont, White, Qt::AlignLeft);
+    }
+    for (const SharedCaption& c : m_def.sharedCaptions)
+        addLabel(name("Label1", c.index), QString::fromUtf16(c.text), QRect(c.x, c.y, c.width, 15),
+                 captionFont, White, Qt::AlignLeft);
+
+    struct MeterDef {
+        int x;
+        float high, zoneFrom, zoneTo;
+        QString caption, unit;
+    };
+    const MeterDef meters[2] = {{248, 10, 8, 9, QStringLiteral("RPM"), QStringLiteral("x1000")},
+                                {408, 280, 100, 120, m_def.speedCaption, QStringLiteral("km/h")}};
+    for (int i = 0; i < 2; ++i) {
+        auto* meter = new CBMeterX(this);
+        meter->setObjectName(name("CBMeterX1", i));
+        meter->setGeometry(meters[i].x, 64, 145, 145);
+        meter->setRange(0, meters[i].high);
+        meter->setCaption(meters[i].caption);
+        meter->setZone(meters[i].zoneFrom, meters[i].zoneTo);
+        meter->clearValue();
+        m_meters[i] = meter;
+        auto* unit = new CBRLabel(this);
+        unit->setObjectName(name("CBRLabel1", i));
+        unit->setGeometry(meters[i].x + 48, 184, 49, 13);
+        unit->setText(meters[i].unit);
+    }
+    m_digit = new CBDigit(this);
+    m_digit->setObjectName(QStringLiteral("CBDigit1_0"));
+    m_digit->setGeometry(496, 145, 41, 25);
+    m_digit->clearValue();
+}
+
+void MonitorScreen::buildLamps()
+{
+    const QFont font = ScreenFonts::font(ScreenFonts::Gothic, m_def.lampPoints, true);
+    for (const LampGroup& group : m_def.lampGroups) {
+        for (const LampDef& lamp : group.lamps) {
+            const int width = m_def.engineLampColumns ? engineLampWidth(lamp.x) : m_def.lampWidth;
+            QLabel* label = addLabel(name(group.array, lamp.index), QString::fromUtf16(lamp.caption),
+                                     QRect(lamp.x, lamp.y, width, m_def.lampHeight), font, m_def.lampText);
+            label->setAttribute(Qt::WA_TranslucentBackground, false);
+            label->setAutoFillBackground(true);
+            setLamp(label, false);
+            m_lamps.insert(&lamp, label);
+        }
+    }
+}
+
+void MonitorScreen::buildAnalogPanel()
+{
+    using namespace ScreenColors;
+    struct Column {
+        int x;
+        const char* name;
+        const char* unit;
+    };
+    static const Column columns[4] = {
+        {456, "A/F", ":1"}, {520, "BOOST", "bar"}, {600, "FUEL-P", "K"}, {664, "VOLT", "V"}};
+    const QFont small = ScreenFonts::font(ScreenFonts::Gothic, 9, true);
+    const QFont value = ScreenFonts::font(ScreenFonts::SmallFonts, 13.5, true);
+    for (int c = 1; c <= 4; ++c) {
+        const Column& col = columns[c - 1];
+        addLabel(QStringLiteral("AnalogName_%1").arg(c), QLatin1String(col.name),
+                 QRect(col.x, 384, 60, 14), small, Black, Qt::AlignLeft);
+        m_analog[c] = addLabel(name("Label4", c), QString(), QRect(col.x - 8, 400, 50, 20), value,
+                               Red, Qt::AlignRight);
+        addLabel(name("Label5", c - 1), QLatin1String(col.unit), QRect(col.x + 44, 407, 22, 14),
+                 small, White, Qt::AlignLeft);
+        addLabel(QStringLiteral("AnalogChannel_%1").arg(c), QStringLiteral(" CH-%1").arg(c),
+                 QRect(col.x, 427, 50, 14), small, Black, Qt::AlignLeft);
+    }
+}
+
+void MonitorScreen::setRunningCaptions(bool running)
+{
+    m_captions[0]->setVisible(!running);
+    m_captions[1]->setVisible(running);
+    m_captions[2]->setVisible(!running);
+    m_captions[4]->setVisible(!running);
+}
+
+bool MonitorScreen::keyDown(int keyCode)
+{
+    const std::int16_t state = RunState;
+    if (state == 0) {
+        switch (keyCode) {
+        case KeyCode::F1:
+            // The previous loop may still be unwinding from its stop.
+            if (!m_loopActive)
+                start();
+            return true;
+        case KeyCode::F3:
+            if (m_def.logging)
+                OpenLoggingFileBox();
+            return true;
+        case KeyCode::F5:
+            navigator().ShowBack(m_def.menu);
+            return true;
+        default:
+            break;
+        }
+    } else if (state == 1 && keyCode == KeyCode::F2) {
+        stop();
+        return true;
+    }
+    return keyCode >= KeyCode::F1 && keyCode <= KeyCode::F5;
+}
+
+void MonitorScreen::start()
+{
+    RunState = 1;
+    StopFlag = 0;
+    setRunningCaptions(true);
+    m_loopActive = true;
+    try {
+        runLoop();
+    } catch (const LinkStopped&) {
+        // Stopped by F2 (the stop sequence already ran) or by the loss of the line.
+    }
+    m_loopActive = false;
+    if (RunState == 1) {
+        // The link ended the loop, not the operator: back to idle so F1 can start again.
+        RunState = 0;
+        setRunningCaptions(false);
+    }
+}
+
+void MonitorScreen::stop()
+{
+    RunState = 2;
+    setRunningCaptions(false);
+    StopFlag = 1;
+    EcuLink::instance().EndEcuSession();
+    RunState = 0;
+}
+
+void MonitorScreen::OpenLoggingFileBox()
+{
+    // The screen is unloaded: it comes back from the file box with its initial contents.
+    navigator().FileBoxCaller = 0;
+    navigator().ShowForward(QStringLiteral("Form30"));
+    navigator().unload(id());
+}
+
+void MonitorScreen::runMonitorLoop()
+{
+    EcuLink& link = EcuLink::instance();
+    link.StartEcuSession();
+    link.ReadSupport00();
+    link.ReadSupportB0();
+    link.ReadSupportE0();
+    for (;;) {
+        bool sent = false;
+        for (const MonitorRow& row : m_def.rows) {
+            if (link.supportFlag(row.pid) != 1)
+                continue;
+            link.ReadPid(row.pid);
+            sent = true;
+            applyRow(row);
+        }
+        if (m_def.logging) {
+            link.ReadAnalogInputs();
+            sent = true;
+            showAnalogInputs();
+        }
+        if (StopFlag == 1)
+            return;
+        // A pass that sent nothing still lets keys through, at the pace of Timer1.
+        if (!sent)
+            link.WaitOneTick();
+    }
+}
+
+void MonitorScreen::applyRow(const MonitorRow& row)
+{
+    const auto& rx = EcuLink::instance().RxData;
+    const ReplyBytes reply{rx[1], double(rx[6]), double(rx[7]), double(rx[8]),
+                           double(rx[9]), double(rx[10]), double(rx[11])};
+    for (const RowStep& step : row.steps) {
+        if (step.onlyFormat != 0 && reply.format != step.onlyFormat)
+            continue;
+        if (step.kind == RowStep::Lamps) {
+            applyLamps(row, step.index, reply);
+            continue;
+        }
+        const float value = float(step.value(reply));
+        switch (step.kind) {
+        case RowStep::LevelAndText:
+            m_levels.value(step.index)->setValue(value);
+            setTextIfChanged(m_valueTexts.value(step.index),
+                             formatNumber(value, QLatin1String(step.pattern)));
+            break;
+        case RowStep::Meter:
+            m_meters[step.index]->setNeedleValue(value);
+            break;
+        case RowStep::MeterThenDigit:
+            m_meters[step.index]->setNeedleValue(value);
+            m_digit->setValue(value);
+            break;
+        case RowStep::Lamps:
+            break;
+        }
+    }
+}
+
+void MonitorScreen::applyLamps(const MonitorRow& row, int cell, const ReplyBytes& reply)
+{
+    const auto& rx = EcuLink::instance().RxData;
+    for (const LampGroup& group : m_def.lampGroups) {
+        for (const LampDef& lamp : group.lamps) {
+            if (lamp.pid != row.pid || lamp.cell != cell)
+                continue;
+            if (lamp.onlyFormat != 0 && reply.format != lamp.onlyFormat)
+                continue;
+            setLamp(m_lamps.value(&lamp), (rx[cell] & lamp.mask) != 0);
+        }
+    }
+}
+
+void MonitorScreen::showAnalogInputs()
+{
+    const auto& rx = EcuLink::instance().RxData;
+    for (int c = 1; c <= 4; ++c) {
+        const float value = AdCalibration.valueOf(c, rx[5 + c]);
+        setTextIfChanged(m_analog[c], formatNumber(value, c == 1 ? QStringLiteral("#0.0")
+                                                                 : QStringLiteral("#0.00")));
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "monitor_definition.h"
+#include "screen.h"
+
+#include <QHash>
+#include <QVector>
+
+#include <cstdint>
+
+class CBDigit;
+class CBLevel;
+class CBMeterX;
+class QLabel;
+
+// A live-data monitor: two meters, level bars with value texts, lamps, and (on the
+// engine and analog-input monitor) the analog-input panel. F1 runs the monitor loop
+// inside the key handler; F2, taken while the loop waits for a reply, stops it.
+class MonitorScreen : public Screen {
+    Q_OBJECT
+public:
+    MonitorScreen(Navigator& navigator, const MonitorDefinition& definition);
+
+    bool keyDown(int keyCode) override;
+
+    // 0 idle, 1 running, 2 stopping.
+    std::int16_t RunState = 0;
+    // 1: end the loop at the end of the current pass.
+    std::int16_t StopFlag = 0;
+
+    const MonitorDefinition& definition() const { return m_def; }
+
+protected:
+    // The screen's own loop; each screen names it and calls runMonitorLoop().
+    virtual void runLoop() = 0;
+    // The monitor loop: session start, the three support bitmaps, then passes over the
+    // rows until StopFlag is 1.
+    void runMonitorLoop();
+
+private:
+    void buildGauges();
+    void buildLamps();
+    void buildAnalogPanel();
+    void setRunningCaptions(bool running);
+    void start();
+    void stop();
+    void OpenLoggingFileBox();
+    void applyRow(const MonitorRow& row);
+    void applyLamps(const MonitorRow& row, int cell, const ReplyBytes& reply);
+    void showAnalogInputs();
+
+    const MonitorDefinition& m_def;
+    bool m_loopActive = false;
+    QHash<int, CBLevel*> m_levels;
+    QHash<int, QLabel*> m_valueTexts;
+    CBMeterX* m_meters[2] = {nullptr, nullptr};
+    CBDigit* m_digit = nullptr;
+    QHash<const LampDef*, QLabel*> m_lamps;
+    QLabel* m_analog[5] = {};
+    QLabel* m_captions[5] = {}; // Image14 items 0-4 (3 unused)
+};
