@@ -1,0 +1,52 @@
+#pragma once
+
+#include "vehicle_model.h"
+
+#include <QByteArray>
+#include <QVector>
+
+// The simulated engine ECU at address 13h: answers request frames of services 01h (current
+// data, support bitmaps and monitor status), 13h (stored trouble codes) and 04h (clear codes)
+// from the vehicle model. No I/O: a request frame goes in, reply frames come out.
+class SimEcu {
+public:
+    static constexpr quint8 Address = 0x13;
+    // Code that comes back after a clear (knock sensor), so a watching screen sees one appear.
+    static constexpr quint16 ReturningCode = 0x0325;
+    static constexpr qint64 DefaultCodeReturnMs = 30000;
+
+    explicit SimEcu(quint32 seed = 1);
+
+    // The replies to one complete, checksum-correct request frame (format, target, source,
+    // data, checksum) at the given model time. Empty when the ECU does not answer (another
+    // target). Service 13h answers with one frame per three codes.
+    QVector<QByteArray> answer(const QByteArray& request, qint64 modelMs);
+
+    // The PIDs of service 01h that get a positive reply with values (bitmaps excluded).
+    static const QVector<quint8>& answeredPids();
+    // Number of value bytes in the positive reply to a PID; 0 for an unanswered PID.
+    static int valueBytes(quint8 pid);
+    // Support bitmap for base 00h, B0h or E0h, as the four data bytes of its reply.
+    static QByteArray supportBitmap(quint8 base);
+
+    const VehicleModel& model() const { return m_model; }
+
+    QVector<quint16> storedCodes() const { return m_codes; }
+    void setStoredCodes(const QVector<quint16>& codes) { m_codes = codes; }
+    // Model time after a clear at which ReturningCode is stored again; 0 = never.
+    void setCodeReturnDelayMs(qint64 ms) { m_codeReturnDelayMs = ms; }
+
+    // A reply frame from this ECU to `target` with the given data bytes and its checksum.
+    static QByteArray replyFrame(const QByteArray& data, quint8 target = 0xF0);
+
+private:
+    QVector<QByteArray> readCurrentData(const QByteArray& data, qint64 modelMs) const;
+    QVector<QByteArray> readStoredCodes() const;
+    QByteArray statusByte() const;
+    void updateReturningCode(qint64 modelMs);
+
+    VehicleModel m_model;
+    QVector<quint16> m_codes;
+    qint64 m_codeReturnDelayMs = DefaultCodeReturnMs;
+    qint64 m_codeReturnsAtMs = -1;
+};

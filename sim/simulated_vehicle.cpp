@@ -1,0 +1,230 @@
+#include "simulated_vehicle.h"
+
+namespace {
+
+struct FaultRow {
+    SimulatedVehicle::Fault fault;
+    const char* name;
+};
+
+const FaultRow FaultRows[] = {
+    {SimulatedVehicle::Fault::None, "none"},
+    {SimulatedVehicle::Fault::Silence, "silence"},
+    {SimulatedVehicle::Fault::Split, "split"},
+    {SimulatedVehicle::Fault::Trailing, "trailing"},
+    {SimulatedVehicle::Fault::Junk, "junk"},
+    {SimulatedVehicle::Fault::Short, "short"},
+    {SimulatedVehicle::Fault::Disconnect, "disconnect"},
+};
+
+constexpr qint64 NsPerMs = 1'000'000;
+
+// A positive data reply without its last value byte, when it has two or more.
+QByteArray shortened(const QByteArray& frame) {
+    const int dataBytes = frame.size() - 4;
+    if (dataBytes < 4 || quint8(frame[3]) != 0x41)
+        return frame;
+    return SimEcu::replyFrame(frame.mid(3, dataBytes - 1), quint8(frame[1]));
+}
+
+} // namespace
+
+const QByteArray& SimulatedVehicle::trailingBytes() {
+    static const QByteArray bytes("\x55\xAA", 2);
+    return bytes;
+}
+
+SimulatedVehicle::SimulatedVehicle(QObject* parent) : SimulatedVehicle(Options{}, parent) {}
+
+SimulatedVehicle::SimulatedVehicle(const Options& options, QObject* parent)
+    : SerialControl(parent), m_options(options), m_core(options.seed),
+      m_portName(QStringLiteral("SIM")) {
+    m_elapsed.start();
+    m_clock = [this] { return m_elapsed.nsecsElapsed(); };
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &SimulatedVehicle::deliverDue);
+}
+
+std::optional<SimulatedVehicle::Fault> SimulatedVehicle::faultFromName(const QString& name) {
+    for (const FaultRow& row : FaultRows)
+        if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0)
+            return row.fault;
+    return std::nullopt;
+}
+
+QString SimulatedVehicle::faultName(Fault fault) {
+    for (const FaultRow& row : FaultRows)
+        if (row.fault == fault)
+            return QLatin1String(row.name);
+    return {};
+}
+
+QStringList SimulatedVehicle::faultNames() {
+    QStringList names;
+    for (const FaultRow& row : FaultRows)
+        names.append(QLatin1String(row.name));
+    return names;
+}
+
+void SimulatedVehicle::setClock(Clock clock) {
+    m_clock = std::move(clock);
+}
+
+qint64 SimulatedVehicle::modelTimeMs() const {
+    if (!wire())
+        return m_instantModelMs;
+    return m_started ? (m_clock() - m_originNs) / NsPerMs : 0;
+}
+
+void SimulatedVehicle::setPortNumber(double) {}
+
+void SimulatedVehicle::setPortName(const QString& device) {
+    m_portName = device;
+}
+
+QString SimulatedVehicle::portName() const {
+    return m_portName;
+}
+
+bool SimulatedVehicle::open() {
+    if (m_open)
+        return true;
+    // The car keeps running while the port is closed: model time counts from the first open.
+    if (!m_started) {
+        m_originNs = m_clock();
+        m_started = true;
+    }
+    m_open = true;
+    m_losing = false;
+    m_requests = 0;
+    m_error.clear();
+    m_core.resetParser();
+    m_schedule.reset();
+    return true;
+}
+
+void SimulatedVehicle::close() {
+    m_open = false;
+    m_timer.stop();
+    m_pending.clear();
+    m_readable.clear();
+}
+
+QByteArray SimulatedVehicle::readAll() {
+    QByteArray bytes;
+    bytes.swap(m_readable);
+    return bytes;
+}
+
+void SimulatedVehicle::disconnectNow() {
+    loseLine(QStringLiteral("The simulated adapter was disconnected."));
+}
+
+void SimulatedVehicle::loseLine(const QString& reason) {
+    if (!m_open)
+        return;
+    close();
+    m_error = reason;
+    emit lineLost(reason);
+}
+
+void SimulatedVehicle::write(const QByteArray& bytes) {
+    if (!m_open || bytes.isEmpty() || m_losing)
+        return;
+    const qint64 now = m_clock();
+    const QVector<qint64> arrivals =
+        wire() ? m_schedule.bytesWritten(now, int(bytes.size())) : QVector<qint64>();
+    for (const SimAdapterCore::Request& request : m_core.feed(bytes)) {
+        if (m_options.fault == Fault::Disconnect && ++m_requests > m_options.disconnectAfter) {
+            // Not from inside write(): the program is in the middle of sending.
+            m_losing = true;
+            QTimer::singleShot(0, this, [this] {
+                loseLine(QStringLiteral("The simulated adapter stopped answering and was "
+                                        "disconnected."));
+            });
+            return;
+        }
+        answerRequest(request, wire() ? arrivals[request.lastByteIndex] : now);
+    }
+    armTimer();
+}
+
+void SimulatedVehicle::answerRequest(const SimAdapterCore::Request& request, qint64 arrivedAt) {
+    using Kind = SimAdapterCore::Request::Kind;
+    const bool fromEcu = request.kind == Kind::Frame;
+    if (fromEcu && m_options.fault == Fault::Silence)
+        return;
+
+    qint64 start = 0;
+    qint64 modelMs = m_instantModelMs;
+    if (wire()) {
+        start = fromEcu ? m_schedule.ecuAnswerStart(arrivedAt)
+                        : WireSchedule::adapterAnswerStart(arrivedAt);
+        modelMs = (start - m_originNs) / NsPerMs;
+    } else {
+        m_instantModelMs += m_options.instantStepMs;
+    }
+
+    const bool frameAnswer = fromEcu || request.kind == Kind::AnalogRead;
+    for (QByteArray bytes : m_core.answer(request, modelMs)) {
+        if (fromEcu && m_options.fault == Fault::Short)
+            bytes = shortened(bytes);
+        if (frameAnswer && m_options.fault == Fault::Junk)
+            bytes.prepend(JunkByte);
+        const bool trailing = frameAnswer && m_options.fault == Fault::Trailing;
+        // Frames of a multi-frame answer are P2min apart.
+        start = enqueue(bytes, trailing ? trailingBytes() : QByteArray(), start, fromEcu) +
+                WireSchedule::EcuAnswerDelayNs;
+    }
+}
+
+// Queues the bytes in chunks; the trailer is handed over with the last byte, in the same
+// read. Returns when the last byte is on the program's side.
+qint64 SimulatedVehicle::enqueue(const QByteArray& bytes, const QByteArray& trailer, qint64 start,
+                                 bool fromEcu) {
+    const int size = int(bytes.size());
+    const QVector<qint64> due =
+        wire() ? m_schedule.scheduleAnswer(start, size, fromEcu) : QVector<qint64>(size, 0);
+    const int piece = m_options.fault == Fault::Split ? SplitPieceBytes
+                      : wire()                        ? WireChunkBytes
+                                                      : size;
+    for (int first = 0; first < size; first += piece) {
+        const int last = std::min(first + piece, size) - 1;
+        Chunk chunk{due[last], bytes.mid(first, last - first + 1)};
+        if (last == size - 1)
+            chunk.bytes.append(trailer);
+        m_pending.append(chunk);
+    }
+    return due.isEmpty() ? start : due.last();
+}
+
+// Instant mode hands over one chunk per event-loop turn; wire mode every chunk whose time
+// has come.
+void SimulatedVehicle::deliverDue() {
+    bool delivered = false;
+    const qint64 now = m_clock();
+    while (!m_pending.isEmpty() && (!wire() || m_pending.first().dueNs <= now)) {
+        m_readable.append(m_pending.takeFirst().bytes);
+        delivered = true;
+        if (!wire())
+            break;
+    }
+    armTimer();
+    if (delivered)
+        emit bytesArrived();
+}
+
+void SimulatedVehicle::armTimer() {
+    if (m_pending.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
+    qint64 delayMs = 0;
+    if (wire()) {
+        // Rounded up: a chunk is never readable before its last byte's time.
+        const qint64 wait = m_pending.first().dueNs - m_clock();
+        delayMs = wait > 0 ? (wait + NsPerMs - 1) / NsPerMs : 0;
+    }
+    m_timer.start(int(delayMs));
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "serial_control.h"
+#include "sim_adapter_core.h"
+#include "wire_schedule.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+// The built-in simulated vehicle (port number 0): a serial control whose far end is the
+// simulated adapter and engine ECU. In wire mode it keeps the line's real timing (9600 baud,
+// P2min, P3min) and hands reply bytes over in small chunks as their wire time passes; in
+// instant mode each reply is readable on the next turn of the event loop. Named faults let
+// tests see how the program copes with a misbehaving line.
+class SimulatedVehicle : public SerialControl {
+    Q_OBJECT
+public:
+    enum class TimingMode { Instant, Wire };
+    enum class Fault {
+        None,
+        Silence,   // the ECU never answers; the adapter still answers its own commands
+        Split,     // every answer arrives in pieces of two bytes, each in its own read
+        Trailing,  // two extra bytes follow each frame answer in the same read
+        Junk,      // a byte below 80h comes before each frame answer
+        Short,     // a data reply with two or more value bytes loses its last value byte
+        Disconnect // after `disconnectAfter` requests the line is lost at the next one
+    };
+    struct Options {
+        TimingMode timing = TimingMode::Wire;
+        quint32 seed = 1;
+        Fault fault = Fault::None;
+        int disconnectAfter = 3;
+        qint64 instantStepMs = 100; // model time per request in instant mode
+    };
+    // A reply chunk waiting for its time on the line.
+    struct Chunk {
+        qint64 dueNs;
+        QByteArray bytes;
+    };
+    // Monotonic nanoseconds.
+    using Clock = std::function<qint64()>;
+
+    static constexpr int WireChunkBytes = 4;
+    static constexpr int SplitPieceBytes = 2;
+    static constexpr char JunkByte = 0x11;
+    static const QByteArray& trailingBytes();
+
+    explicit SimulatedVehicle(QObject* parent = nullptr);
+    explicit SimulatedVehicle(const Options& options, QObject* parent = nullptr);
+
+    static std::optional<Fault> faultFromName(const QString& name);
+    static QString faultName(Fault fault);
+    static QStringList faultNames();
+
+    const Options& options() const { return m_options; }
+    // The clock the wire schedule and the model time are taken from; set it before open().
+    void setClock(Clock clock);
+    SimAdapterCore& core() { return m_core; }
+    // Model time of the next answer in instant mode; time since the first open in wire mode.
+    qint64 modelTimeMs() const;
+    // Reply chunks scheduled and not yet readable, in delivery order.
+    QVector<Chunk> pendingChunks() const { return m_pending; }
+
+    // The line drops now, as when the adapter is unplugged.
+    void disconnectNow();
+
+    void setPortNumber(double number) override;
+    void setPortName(const QString& device) override;
+    QString portName() const override;
+    bool open() override;
+    bool isOpen() const override { return m_open; }
+    void close() override;
+    void write(const QByteArray& bytes) override;
+    int bytesWaiting() override { return int(m_readable.size()); }
+    QByteArray readAll() override;
+    QString errorString() const override { return m_error; }
+
+private:
+    bool wire() const { return m_options.timing == TimingMode::Wire; }
+    void answerRequest(const SimAdapterCore::Request& request, qint64 arrivedAt);
+    qint64 enqueue(const QByteArray& bytes, const QByteArray& trailer, qint64 start, bool fromEcu);
+    void deliverDue();
+    void armTimer();
+    void loseLine(const QString& reason);
+
+    Options m_options;
+    SimAdapterCore m_core;
+    WireSchedule m_schedule;
+    QElapsedTimer m_elapsed;
+    Clock m_clock;
+    QTimer m_timer;
+    QVector<Chunk> m_pending;
+    QByteArray m_readable;
+    QString m_portName;
+    QString m_error;
+    bool m_open = false;
+    bool m_started = false;
+    bool m_losing = false;
+    qint64 m_originNs = 0;
+    qint64 m_instantModelMs = 0;
+    int m_requests = 0;
+};
