@@ -143,7 +143,6 @@ void MonitorScreen::buildLamps()
             const int width = m_def.engineLampColumns ? engineLampWidth(lamp.x) : m_def.lampWidth;
             QLabel* label = addLabel(name(group.array, lamp.index), QString::fromUtf16(lamp.caption),
                                      QRect(lamp.x, lamp.y, width, m_def.lampHeight), font, m_def.lampText);
-            label->setAttribute(Qt::WA_TranslucentBackground, false);
             label->setAutoFillBackground(true);
             setLamp(label, false);
             m_lamps.insert(&lamp, label);

@@ -42,7 +42,7 @@ void EcuSelectScreen::shown()
 void EcuSelectScreen::openPort()
 {
     m_openFailed = !m_port->open();
-    showOperatorMessage(m_openFailed ? portOpenFailureMessage(*m_port) : QString());
+    showOperatorMessage(m_openFailed ? portOpenFailureMessage(m_port->portName(), m_port->openError(), m_port->errorString()) : QString());
 }
 
 bool EcuSelectScreen::keyDown(int keyCode)

@@ -29,7 +29,6 @@ QLabel* Screen::addLabel(const QString& name, const QString& text, const QRect& 
     label->setGeometry(box);
     label->setFont(font);
     label->setAlignment(align | Qt::AlignVCenter);
-    label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
