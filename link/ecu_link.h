@@ -34,11 +34,13 @@ public:
 
     // Periods and limits; tests shorten them. Defaults are the production values.
     struct Timing {
-        int timer1Ms = 150;         // Timer1: paces the adapter commands
-        int timer2Ms = 100;         // Timer2: the 0.1 s clock of the logging screen
-        int silenceMs = 2000;       // no byte for this long: tell the operator
-        int endReadLimitMs = 1000;  // bound of the stop sequence's final read
-        int drainQuietMs = 100;     // quiet time that ends an abandoned reply before a stop
+        int timer1Ms = 150;          // Timer1: paces the adapter commands
+        int timer2Ms = 100;          // Timer2: the 0.1 s clock of the logging screen
+        int silenceMs = 2000;        // no byte for this long: tell the operator
+        int endReadLimitMs = 1000;   // bound of the stop sequence's final read, and of
+                                     // its wait for an abandoned reply
+        int drainQuietMs = 100;      // quiet time that ends an abandoned reply before a stop
+        int stopStartLimitMs = 1000; // bound of the start command's retries within a stop
     };
 
     explicit EcuLink(QObject* parent = nullptr);
@@ -75,12 +77,18 @@ public:
     void ReceiveFrame();
     void WaitOneTick();
     // Count-based collection used by the trouble-code screens: RxCount = 1, then store
-    // bytes until RxCount reaches `wanted` (further bytes of that read dropped).
+    // bytes until RxCount reaches `wanted` (further bytes of that read dropped). `wanted`
+    // is capped at the last cell; 0 or less collects nothing.
     void CollectBytes(int wanted, LinkParty party = LinkParty::Ecu);
 
     // ---- adapter commands ---------------------------------------------------------
+    // Reopens a port whose line was lost; throws LinkStopped(PortUnavailable) with the
+    // open-failure text on the bottom line when that fails.
     void StartEcuSession();
-    void EndEcuSession(); // never throws; bounded
+    // Never throws; bounded. Lets a reply that was on its way finish and throws it away
+    // before the start command goes out, so only the adapter's answers are counted. When
+    // the end answer does not come in time the stop completes and the operator is told.
+    void EndEcuSession();
     void ReadAnalogInputs();
     void SendEndCommand(); // the end command's seven bytes alone
 
@@ -159,11 +167,62 @@ Q_SIGNALS:
     void operatorMessage(const QString& text);
 
 private:
-    // (private members are the implementation's)
+    // The receive now in progress: what it collects and whom a silence is blamed on.
+    struct ReceiveState {
+        bool active = false;
+        int wanted = 0; // 0: the frame-length rule; n > 0: n bytes counted
+        LinkParty party = LinkParty::Ecu;
+    };
+    // A reply that a stop left on its way; the stop sequence lets it end before it starts.
+    struct AbandonedReply {
+        enum class Kind { None, Outstanding, Receive } kind = Kind::None;
+        int wanted = 0;
+        int stored = 0;
+        int length = 0;
+    };
+    class ReceiveScope;
+
+    void requireLine();
+    void receive(int wanted, LinkParty party);
+    bool storeByte(int byte, int wanted);
+    void sendFrame(const QByteArray& frame);
+    bool startSession(int limitMs);
+    void drainAbandonedReply();
+    bool readEndAnswer();
+    void readSupport(int bitmap);
+
+    void waitForWake(quint64 generation, bool userInput);
+    void letEventsRun(quint64 generation);
+    void throwIfStopped(quint64 generation) const;
+    void wakeInnermostWait();
+    QByteArray readInput();
+    void discardInput();
+    AbandonedReply abandonedReply() const;
+
+    void showMessage(const QString& text);
+    void clearMessage();
+    void onBytesArrived();
+    void onLineLost(const QString& reason);
+    void onTimer1();
+    void onWatchdog();
+
     SerialControl* m_serial = nullptr;
+    QMetaObject::Connection m_bytesConnection;
+    QMetaObject::Connection m_lostConnection;
+    QMetaObject::Connection m_destroyedConnection;
     std::function<SerialControl*()> m_portProvider;
     Timing m_timing;
     LinkTrace* m_trace = nullptr;
     QVector<QEventLoop*> m_loops;
     quint64 m_wakeCount = 0;
+
+    quint64 m_generation = 0; // bumped by every stop; a wait that sees it change is over
+    LinkStopped::Reason m_stopReason = LinkStopped::Reason::StopRequested;
+    ReceiveState m_receive;
+    AbandonedReply m_abandoned;
+    bool m_replyOutstanding = false; // a frame went out and its answer was not collected
+    int m_tickWaits = 0;
+    QTimer m_watchdog; // silence supervision of a receive; restarted by every arrival
+    bool m_messageShown = false;
+    bool m_silenceShown = false;
 };

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "port_open_error.h"
+
 // The serial control: the six operations the program uses on the line to the vehicle
 // adapter. Backends: the Qt serial port (a real adapter or a pseudo-terminal) and the
 // built-in simulated vehicle.
@@ -34,6 +36,9 @@ public:
 
     // Why the last open failed, or why the line was lost.
     virtual QString errorString() const = 0;
+    // The kind of failure of the last open(), for the operator's message. Controls that
+    // cannot tell report Other.
+    virtual PortOpenError openError() const { return PortOpenError::Other; }
 
 Q_SIGNALS:
     // New bytes are waiting to be read.

@@ -1,0 +1,10 @@
+#pragma once
+
+// Why a serial port could not be opened; the screens word their message by it.
+enum class PortOpenError {
+    None,             // the last open succeeded
+    NotFound,         // no such device
+    PermissionDenied, // the user may not open it
+    Busy,             // another program holds it
+    Other,            // anything else; the control's errorString() says what
+};

@@ -1,0 +1,131 @@
+#include "qt_serial_control.h"
+
+#include "port_names.h"
+
+#include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
+
+QtSerialControl::QtSerialControl(QObject* parent) : SerialControl(parent) {
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialControl::bytesArrived);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialControl::onErrorOccurred);
+}
+
+QtSerialControl::~QtSerialControl() {
+    m_port.disconnect(this);
+    m_port.close();
+}
+
+void QtSerialControl::setPortNumber(double number) {
+    m_device = serialDeviceForNumber(int(std::floor(number)));
+}
+
+void QtSerialControl::setPortName(const QString& device) {
+    m_device = device;
+}
+
+bool QtSerialControl::open() {
+    if (isOpen())
+        return true;
+    m_port.close();
+    m_lost = false;
+    if (m_device.isEmpty()) {
+        m_openError = PortOpenError::NotFound;
+        m_error = tr("no serial device configured");
+        return false;
+    }
+    m_port.setPortName(m_device);
+    m_port.setBaudRate(QSerialPort::Baud9600);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_openError = classifyOpenFailure(m_port.error());
+        m_error = m_port.errorString();
+        m_port.clearError();
+        return false;
+    }
+    m_openError = PortOpenError::None;
+    m_error.clear();
+    requestLowLatency();
+    return true;
+}
+
+PortOpenError QtSerialControl::classifyOpenFailure(QSerialPort::SerialPortError error) const {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return PortOpenError::NotFound;
+    case QSerialPort::PermissionError:
+#ifdef Q_OS_UNIX
+        // Qt reports a refused open, a held lock file and an exclusive tty alike; only the
+        // file's own permissions tell the first from the others.
+        if (::access(m_device.toLocal8Bit().constData(), R_OK | W_OK) != 0 && errno == EACCES)
+            return PortOpenError::PermissionDenied;
+#endif
+        return PortOpenError::Busy;
+    case QSerialPort::OpenError:
+        return PortOpenError::Busy;
+    default:
+        return PortOpenError::Other;
+    }
+}
+
+void QtSerialControl::requestLowLatency() {
+#ifdef Q_OS_LINUX
+    // USB adapters otherwise hold received bytes for up to 16 ms, which slows every
+    // request-reply turn. Pseudo-terminals refuse the request; that is fine.
+    const int fd = int(m_port.handle());
+    serial_struct settings{};
+    if (fd >= 0 && ::ioctl(fd, TIOCGSERIAL, &settings) == 0) {
+        settings.flags |= ASYNC_LOW_LATENCY;
+        ::ioctl(fd, TIOCSSERIAL, &settings);
+    }
+#endif
+}
+
+bool QtSerialControl::isOpen() const {
+    return m_port.isOpen() && !m_lost;
+}
+
+void QtSerialControl::close() {
+    m_port.close();
+}
+
+void QtSerialControl::write(const QByteArray& bytes) {
+    if (!isOpen())
+        return;
+    m_port.write(bytes);
+    // Hand the byte to the driver now rather than on the next write notification.
+    m_port.flush();
+}
+
+int QtSerialControl::bytesWaiting() {
+    return isOpen() ? int(m_port.bytesAvailable()) : 0;
+}
+
+QByteArray QtSerialControl::readAll() {
+    return isOpen() ? m_port.readAll() : QByteArray();
+}
+
+void QtSerialControl::onErrorOccurred(QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::ReadError && error != QSerialPort::WriteError &&
+        error != QSerialPort::ResourceError)
+        return;
+    if (!m_port.isOpen() || m_lost)
+        return;
+    // Closed at once: left open, the port's read notifier keeps reporting the same error
+    // and the program spins (seen when the far end of a pseudo-terminal goes away).
+    m_lost = true;
+    m_error = m_port.errorString();
+    m_port.close();
+    m_port.clearError();
+    emit lineLost(m_error);
+}

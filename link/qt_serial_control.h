@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSerialPort>
+
+#include "serial_control.h"
+
+// The serial control over Qt's serial port: a real adapter on COMn or /dev/tty*, or a
+// pseudo-terminal. Always 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control.
+class QtSerialControl : public SerialControl {
+    Q_OBJECT
+public:
+    explicit QtSerialControl(QObject* parent = nullptr);
+    ~QtSerialControl() override;
+
+    // n >= 1 picks the device by serialDeviceForNumber(); numbers below 1 leave no device
+    // (the simulated vehicle is a control of its own).
+    void setPortNumber(double number) override;
+    void setPortName(const QString& device) override;
+    QString portName() const override { return m_device; }
+
+    bool open() override;
+    bool isOpen() const override;
+    void close() override;
+
+    void write(const QByteArray& bytes) override;
+    int bytesWaiting() override;
+    QByteArray readAll() override;
+
+    QString errorString() const override { return m_error; }
+    PortOpenError openError() const override { return m_openError; }
+
+private:
+    void onErrorOccurred(QSerialPort::SerialPortError error);
+    PortOpenError classifyOpenFailure(QSerialPort::SerialPortError error) const;
+    void requestLowLatency();
+
+    QSerialPort m_port;
+    QString m_device;
+    QString m_error;
+    PortOpenError m_openError = PortOpenError::None;
+    bool m_lost = false;
+};
