@@ -18,8 +18,7 @@
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvel"));
     QApplication::setApplicationVersion(QStringLiteral(KORVEL_VERSION));
@@ -51,8 +50,8 @@ int main(int argc, char* argv[])
         return path.isEmpty() ? path : QDir(startFolder).absoluteFilePath(path);
     };
     const QString portDevice = parser.value(portOption);
-    const QString dataFolder =
-        chooseDataFolder(absolute(parser.value(dataOption)), QCoreApplication::applicationDirPath());
+    const QString dataFolder = chooseDataFolder(absolute(parser.value(dataOption)),
+                                                QCoreApplication::applicationDirPath());
     if (dataFolder.isEmpty()) {
         std::fprintf(stderr, "korvel: no writable folder for the settings file and log boxes\n");
         return 1;
@@ -74,7 +73,8 @@ int main(int argc, char* argv[])
     const QString settingsNote = LoadSettingsAtStartup();
 
     ShellConfig config;
-    config.productLine = QStringLiteral("KORVEL  KV-14230  Ver.%1").arg(QStringLiteral(KORVEL_VERSION));
+    config.productLine =
+        QStringLiteral("KORVEL  KV-14230  Ver.%1").arg(QStringLiteral(KORVEL_VERSION));
     config.makePort = [portDevice](std::int16_t portNumber, QObject* parent) -> SerialControl* {
         if (portDevice.isEmpty() && portNumber == 0)
             return new SimulatedVehicle(SimulatedVehicle::Options{}, parent);

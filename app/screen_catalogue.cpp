@@ -1,30 +1,28 @@
 #include "screen_catalogue.h"
 
 #include "cruise_monitor.h"
-#include "ecu_link.h"
 #include "ect_monitor.h"
-#include "engine_analog_monitor.h"
-#include "engine_monitor.h"
-#include "trc_monitor.h"
+#include "ecu_link.h"
 #include "ecu_menu_screen.h"
 #include "ecu_select_screen.h"
+#include "engine_analog_monitor.h"
+#include "engine_monitor.h"
 #include "key_codes.h"
 #include "navigator.h"
 #include "placeholder_screen.h"
 #include "title_screen.h"
+#include "trc_monitor.h"
 
 namespace {
 
 using Key = PlaceholderScreen::Key;
 
-Key back(int code, const QString& target)
-{
+Key back(int code, const QString& target) {
     return {code, [target](Navigator& nav) { nav.ShowBack(target); }};
 }
 
 // Leaves a screen that is destroyed when left.
-Key backAndUnload(int code, const QString& self, const QString& target)
-{
+Key backAndUnload(int code, const QString& self, const QString& target) {
     return {code, [self, target](Navigator& nav) {
                 nav.ShowBack(target);
                 nav.unload(self);
@@ -32,8 +30,7 @@ Key backAndUnload(int code, const QString& self, const QString& target)
 }
 
 void placeholder(Navigator& navigator, const QString& id, const QString& background,
-                 const QStringList& captions, const QString& heading, const QVector<Key>& keys)
-{
+                 const QStringList& captions, const QString& heading, const QVector<Key>& keys) {
     navigator.registerScreen(id, [=](Navigator& nav) {
         return new PlaceholderScreen(nav, id, background, captions, heading, keys);
     });
@@ -41,17 +38,16 @@ void placeholder(Navigator& navigator, const QString& id, const QString& backgro
 
 } // namespace
 
-void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config)
-{
+void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
     navigator.registerScreen(QStringLiteral("Form1"), [config](Navigator& nav) {
         return new TitleScreen(nav, config.productLine);
     });
-    navigator.registerScreen(QStringLiteral("Form10"), [config](Navigator& nav) {
-        return new EcuSelectScreen(nav, config);
-    });
+    navigator.registerScreen(QStringLiteral("Form10"),
+                             [config](Navigator& nav) { return new EcuSelectScreen(nav, config); });
     for (const char* id : {"Form11", "Form55", "Form58", "Form60"}) {
         const EcuMenuScreen::Definition& def = EcuMenuScreen::definition(QString::fromLatin1(id));
-        navigator.registerScreen(def.id, [&def](Navigator& nav) { return new EcuMenuScreen(nav, def); });
+        navigator.registerScreen(def.id,
+                                 [&def](Navigator& nav) { return new EcuMenuScreen(nav, def); });
     }
 
     navigator.registerScreen("Form16", [](Navigator& nav) { return new EngineMonitor(nav); });
@@ -61,10 +57,14 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config)
     navigator.registerScreen("Form61", [](Navigator& nav) { return new CruiseMonitor(nav); });
 
     const QStringList diagCaptions{"f1_start", "f2", "f3_clear", "f4", "f5_exit"};
-    placeholder(navigator, "Form18", "monitor", diagCaptions, QString(), {back(KeyCode::F5, "Form11")});
-    placeholder(navigator, "Form57", "monitor", diagCaptions, QString(), {back(KeyCode::F5, "Form55")});
-    placeholder(navigator, "Form6", "monitor", diagCaptions, QString(), {back(KeyCode::F5, "Form58")});
-    placeholder(navigator, "Form62", "monitor", diagCaptions, QString(), {back(KeyCode::F5, "Form60")});
+    placeholder(navigator, "Form18", "monitor", diagCaptions, QString(),
+                {back(KeyCode::F5, "Form11")});
+    placeholder(navigator, "Form57", "monitor", diagCaptions, QString(),
+                {back(KeyCode::F5, "Form55")});
+    placeholder(navigator, "Form6", "monitor", diagCaptions, QString(),
+                {back(KeyCode::F5, "Form58")});
+    placeholder(navigator, "Form62", "monitor", diagCaptions, QString(),
+                {back(KeyCode::F5, "Form60")});
 
     placeholder(navigator, "Form30", "monitor", {"f1", "f2", "f3", "f4", "f5_exit"},
                 QStringLiteral("LOGGING  DATA  FILE  BOX"),

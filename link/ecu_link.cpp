@@ -272,7 +272,12 @@ void EcuLink::waitForWake(quint64 generation, bool userInput) {
     m_loops.append(&loop);
     {
         const auto pop = qScopeGuard([this] { m_loops.removeLast(); });
-        loop.exec(userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        const int result =
+            loop.exec(userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        // After QCoreApplication::exit() every new event loop returns -1 at once: waiting on
+        // would spin. The program is ending, so the wait ends as if stopped.
+        if (result == -1)
+            abortWaits(LinkStopped::Reason::StopRequested);
     }
     ++m_wakeCount;
     throwIfStopped(generation);

@@ -1,8 +1,8 @@
 #include "cruise_monitor.h"
 
-CruiseMonitor::CruiseMonitor(Navigator& navigator) : MonitorScreen(navigator, MonitorTables::cruise()) {}
+CruiseMonitor::CruiseMonitor(Navigator& navigator)
+    : MonitorScreen(navigator, MonitorTables::cruise()) {}
 
-void CruiseMonitor::RunCruiseMonitor()
-{
+void CruiseMonitor::RunCruiseMonitor() {
     runMonitorLoop();
 }

@@ -2,7 +2,6 @@
 
 EctMonitor::EctMonitor(Navigator& navigator) : MonitorScreen(navigator, MonitorTables::ect()) {}
 
-void EctMonitor::RunEctMonitor()
-{
+void EctMonitor::RunEctMonitor() {
     runMonitorLoop();
 }

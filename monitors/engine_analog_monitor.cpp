@@ -1,8 +1,8 @@
 #include "engine_analog_monitor.h"
 
-EngineAnalogMonitor::EngineAnalogMonitor(Navigator& navigator) : MonitorScreen(navigator, MonitorTables::engineAnalog()) {}
+EngineAnalogMonitor::EngineAnalogMonitor(Navigator& navigator)
+    : MonitorScreen(navigator, MonitorTables::engineAnalog()) {}
 
-void EngineAnalogMonitor::RunEngineAnalogMonitor()
-{
+void EngineAnalogMonitor::RunEngineAnalogMonitor() {
     runMonitorLoop();
 }

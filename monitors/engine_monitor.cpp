@@ -1,8 +1,8 @@
 #include "engine_monitor.h"
 
-EngineMonitor::EngineMonitor(Navigator& navigator) : MonitorScreen(navigator, MonitorTables::engine()) {}
+EngineMonitor::EngineMonitor(Navigator& navigator)
+    : MonitorScreen(navigator, MonitorTables::engine()) {}
 
-void EngineMonitor::RunEngineMonitor()
-{
+void EngineMonitor::RunEngineMonitor() {
     runMonitorLoop();
 }

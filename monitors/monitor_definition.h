@@ -74,7 +74,7 @@ struct MonitorDefinition {
     QString menu;       // where F5 leads back
     QString background; // picture name
     QString speedCaption;
-    bool logging = false;     // F3 LOGGING and the analog-input panel
+    bool logging = false; // F3 LOGGING and the analog-input panel
     std::vector<GaugeDef> gauges;
     std::vector<SharedCaption> sharedCaptions;
     std::vector<MonitorRow> rows;

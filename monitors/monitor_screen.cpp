@@ -20,19 +20,16 @@ namespace {
 const QString kGuidance =
     QStringLiteral("実行したい項目をファンクション キー「 Ｆ １ ～ Ｆ ５ 」から選択してください");
 
-QString name(const char* array, int index)
-{
+QString name(const char* array, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
 }
 
-void setTextIfChanged(QLabel* label, const QString& text)
-{
+void setTextIfChanged(QLabel* label, const QString& text) {
     if (label->text() != text)
         label->setText(text);
 }
 
-void setLamp(QLabel* lamp, bool on)
-{
+void setLamp(QLabel* lamp, bool on) {
     const QVariant state = lamp->property("lampOn");
     if (state.isValid() && state.toBool() == on)
         return;
@@ -43,8 +40,7 @@ void setLamp(QLabel* lamp, bool on)
 }
 
 // The engine monitor's lamp columns differ in width.
-int engineLampWidth(int x)
-{
+int engineLampWidth(int x) {
     switch (x) {
     case 64:
         return 121;
@@ -58,8 +54,7 @@ int engineLampWidth(int x)
 } // namespace
 
 MonitorScreen::MonitorScreen(Navigator& navigator, const MonitorDefinition& definition)
-    : Screen(definition.id, navigator), m_def(definition)
-{
+    : Screen(definition.id, navigator), m_def(definition) {
     setBackground(m_def.background);
     buildGauges();
     buildLamps();
@@ -67,18 +62,19 @@ MonitorScreen::MonitorScreen(Navigator& navigator, const MonitorDefinition& defi
         buildAnalogPanel();
 
     for (int key = 1; key <= 5; ++key)
-        addKeyCaption(QStringLiteral("Image13_%1").arg(key - 1), key, QStringLiteral("f%1").arg(key));
+        addKeyCaption(QStringLiteral("Image13_%1").arg(key - 1), key,
+                      QStringLiteral("f%1").arg(key));
     m_captions[0] = addKeyCaption(QStringLiteral("Image14_0"), 1, QStringLiteral("f1_start"));
     m_captions[1] = addKeyCaption(QStringLiteral("Image14_1"), 2, QStringLiteral("f2_stop"));
-    m_captions[2] = addKeyCaption(QStringLiteral("Image14_2"), 3,
-                                  m_def.logging ? QStringLiteral("f3_logging") : QStringLiteral("f3"));
+    m_captions[2] =
+        addKeyCaption(QStringLiteral("Image14_2"), 3,
+                      m_def.logging ? QStringLiteral("f3_logging") : QStringLiteral("f3"));
     m_captions[4] = addKeyCaption(QStringLiteral("Image14_4"), 5, QStringLiteral("f5_exit"));
     setRunningCaptions(false);
     addBottomLine(QStringLiteral("Label15"), kGuidance);
 }
 
-void MonitorScreen::buildGauges()
-{
+void MonitorScreen::buildGauges() {
     using namespace ScreenColors;
     const QFont captionFont = ScreenFonts::font(ScreenFonts::Gothic, 9, true);
     const QFont valueFont = ScreenFonts::font(ScreenFonts::Arial, 9, true);
@@ -98,9 +94,10 @@ void MonitorScreen::buildGauges()
         if (g.caption)
             addLabel(name("Label1", g.index), QString::fromUtf16(g.caption),
                      QRect(g.x, g.y - 16, 92, 15), captionFont, White, Qt::AlignLeft);
-        m_valueTexts.insert(g.index, addLabel(name("Label3", g.index), QString(),
-                                              QRect(g.x + 25 - g.valueWidth, g.y + 80, g.valueWidth, 15),
-                                              valueFont, Cyan, Qt::AlignRight));
+        m_valueTexts.insert(g.index,
+                            addLabel(name("Label3", g.index), QString(),
+                                     QRect(g.x + 25 - g.valueWidth, g.y + 80, g.valueWidth, 15),
+                                     valueFont, Cyan, Qt::AlignRight));
         addLabel(name("Label2", g.index), QString::fromUtf16(g.unit),
                  QRect(g.x + 32, g.y + 80, 60, 15), captionFont, White, Qt::AlignLeft);
     }
@@ -135,14 +132,14 @@ void MonitorScreen::buildGauges()
     m_digit->clearValue();
 }
 
-void MonitorScreen::buildLamps()
-{
+void MonitorScreen::buildLamps() {
     const QFont font = ScreenFonts::font(ScreenFonts::Gothic, m_def.lampPoints, true);
     for (const LampGroup& group : m_def.lampGroups) {
         for (const LampDef& lamp : group.lamps) {
             const int width = m_def.engineLampColumns ? engineLampWidth(lamp.x) : m_def.lampWidth;
-            QLabel* label = addLabel(name(group.array, lamp.index), QString::fromUtf16(lamp.caption),
-                                     QRect(lamp.x, lamp.y, width, m_def.lampHeight), font, m_def.lampText);
+            QLabel* label =
+                addLabel(name(group.array, lamp.index), QString::fromUtf16(lamp.caption),
+                         QRect(lamp.x, lamp.y, width, m_def.lampHeight), font, m_def.lampText);
             label->setAutoFillBackground(true);
             setLamp(label, false);
             m_lamps.insert(&lamp, label);
@@ -150,8 +147,7 @@ void MonitorScreen::buildLamps()
     }
 }
 
-void MonitorScreen::buildAnalogPanel()
-{
+void MonitorScreen::buildAnalogPanel() {
     using namespace ScreenColors;
     struct Column {
         int x;
@@ -175,16 +171,14 @@ void MonitorScreen::buildAnalogPanel()
     }
 }
 
-void MonitorScreen::setRunningCaptions(bool running)
-{
+void MonitorScreen::setRunningCaptions(bool running) {
     m_captions[0]->setVisible(!running);
     m_captions[1]->setVisible(running);
     m_captions[2]->setVisible(!running);
     m_captions[4]->setVisible(!running);
 }
 
-bool MonitorScreen::keyDown(int keyCode)
-{
+bool MonitorScreen::keyDown(int keyCode) {
     const std::int16_t state = RunState;
     if (state == 0) {
         switch (keyCode) {
@@ -210,8 +204,7 @@ bool MonitorScreen::keyDown(int keyCode)
     return keyCode >= KeyCode::F1 && keyCode <= KeyCode::F5;
 }
 
-void MonitorScreen::start()
-{
+void MonitorScreen::start() {
     RunState = 1;
     StopFlag = 0;
     setRunningCaptions(true);
@@ -229,8 +222,7 @@ void MonitorScreen::start()
     }
 }
 
-void MonitorScreen::stop()
-{
+void MonitorScreen::stop() {
     RunState = 2;
     setRunningCaptions(false);
     StopFlag = 1;
@@ -238,16 +230,14 @@ void MonitorScreen::stop()
     RunState = 0;
 }
 
-void MonitorScreen::OpenLoggingFileBox()
-{
+void MonitorScreen::OpenLoggingFileBox() {
     // The screen is unloaded: it comes back from the file box with its initial contents.
     navigator().FileBoxCaller = 0;
     navigator().ShowForward(QStringLiteral("Form30"));
     navigator().unload(id());
 }
 
-void MonitorScreen::runMonitorLoop()
-{
+void MonitorScreen::runMonitorLoop() {
     EcuLink& link = EcuLink::instance();
     link.StartEcuSession();
     link.ReadSupport00();
@@ -275,10 +265,9 @@ void MonitorScreen::runMonitorLoop()
     }
 }
 
-void MonitorScreen::applyRow(const MonitorRow& row)
-{
+void MonitorScreen::applyRow(const MonitorRow& row) {
     const auto& rx = EcuLink::instance().RxData;
-    const ReplyBytes reply{rx[1], double(rx[6]), double(rx[7]), double(rx[8]),
+    const ReplyBytes reply{rx[1],         double(rx[6]),  double(rx[7]), double(rx[8]),
                            double(rx[9]), double(rx[10]), double(rx[11])};
     for (const RowStep& step : row.steps) {
         if (step.onlyFormat != 0 && reply.format != step.onlyFormat)
@@ -307,8 +296,7 @@ void MonitorScreen::applyRow(const MonitorRow& row)
     }
 }
 
-void MonitorScreen::applyLamps(const MonitorRow& row, int cell, const ReplyBytes& reply)
-{
+void MonitorScreen::applyLamps(const MonitorRow& row, int cell, const ReplyBytes& reply) {
     const auto& rx = EcuLink::instance().RxData;
     for (const LampGroup& group : m_def.lampGroups) {
         for (const LampDef& lamp : group.lamps) {
@@ -321,8 +309,7 @@ void MonitorScreen::applyLamps(const MonitorRow& row, int cell, const ReplyBytes
     }
 }
 
-void MonitorScreen::showAnalogInputs()
-{
+void MonitorScreen::showAnalogInputs() {
     const auto& rx = EcuLink::instance().RxData;
     for (int c = 1; c <= 4; ++c) {
         const float value = AdCalibration.valueOf(c, rx[5 + c]);

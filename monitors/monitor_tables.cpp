@@ -7,37 +7,90 @@ namespace {
 
 using K = RowStep;
 
-double aMinus40(const ReplyBytes& r) { return r.A - 40; }
-double engineSpeed(const ReplyBytes& r) { return (64 * r.A + r.B * 0.25) / 1000; }
-double byteA(const ReplyBytes& r) { return r.A; }
-double byteB(const ReplyBytes& r) { return r.B; }
-double byteC(const ReplyBytes& r) { return r.C; }
-double byteE(const ReplyBytes& r) { return r.E; }
-double byteF(const ReplyBytes& r) { return r.F; }
-double timing(const ReplyBytes& r) { return r.A * 0.5 - 64; }
-double airFlow(const ReplyBytes& r) { return (256 * r.A + r.B) / 100; }
-double percentA(const ReplyBytes& r) { return r.A * 0.3922; }
-double percentB(const ReplyBytes& r) { return r.B * 0.3922; }
-double fuelPressure(const ReplyBytes& r) { return 3 * r.A; }
-double oxygenVolts(const ReplyBytes& r) { return r.A * 0.005; }
-double fuelTrim(const ReplyBytes& r) { return r.B * 0.78125 - 100; }
-double injector(const ReplyBytes& r) { return r.A * 0.128; }
-double voltsA(const ReplyBytes& r) { return r.A * 0.0196; }
-double voltsB(const ReplyBytes& r) { return r.B * 0.0196; }
-double voltsC(const ReplyBytes& r) { return r.C * 0.0196; }
-double voltsD(const ReplyBytes& r) { return r.D * 0.0196; }
-double learnedAccelerator(const ReplyBytes& r) { return r.D * 0.49; }
-double motorCurrent(const ReplyBytes& r) { return r.E * 0.07843; }
-double clutchCurrent(const ReplyBytes& r) { return r.F * 0.01; }
-double fluidTemperatureFine(const ReplyBytes& r) { return (256 * r.A + r.B) / 256 - 40; }
-double shaftSpeed(const ReplyBytes& r) { return r.A * 50; }
-double acceleration(const ReplyBytes& r) { return r.A * 20.48 + r.B * 0.08 - 2126.4; }
-double steeringAngle(const ReplyBytes& r) { return 288 * r.D + r.E * 1.125 - 36864; }
-double yawRate(const ReplyBytes& r) { return r.A * 62.49984 + r.B * 0.24414 - 8000; }
+double aMinus40(const ReplyBytes& r) {
+    return r.A - 40;
+}
+double engineSpeed(const ReplyBytes& r) {
+    return (64 * r.A + r.B * 0.25) / 1000;
+}
+double byteA(const ReplyBytes& r) {
+    return r.A;
+}
+double byteB(const ReplyBytes& r) {
+    return r.B;
+}
+double byteC(const ReplyBytes& r) {
+    return r.C;
+}
+double byteE(const ReplyBytes& r) {
+    return r.E;
+}
+double byteF(const ReplyBytes& r) {
+    return r.F;
+}
+double timing(const ReplyBytes& r) {
+    return r.A * 0.5 - 64;
+}
+double airFlow(const ReplyBytes& r) {
+    return (256 * r.A + r.B) / 100;
+}
+double percentA(const ReplyBytes& r) {
+    return r.A * 0.3922;
+}
+double percentB(const ReplyBytes& r) {
+    return r.B * 0.3922;
+}
+double fuelPressure(const ReplyBytes& r) {
+    return 3 * r.A;
+}
+double oxygenVolts(const ReplyBytes& r) {
+    return r.A * 0.005;
+}
+double fuelTrim(const ReplyBytes& r) {
+    return r.B * 0.78125 - 100;
+}
+double injector(const ReplyBytes& r) {
+    return r.A * 0.128;
+}
+double voltsA(const ReplyBytes& r) {
+    return r.A * 0.0196;
+}
+double voltsB(const ReplyBytes& r) {
+    return r.B * 0.0196;
+}
+double voltsC(const ReplyBytes& r) {
+    return r.C * 0.0196;
+}
+double voltsD(const ReplyBytes& r) {
+    return r.D * 0.0196;
+}
+double learnedAccelerator(const ReplyBytes& r) {
+    return r.D * 0.49;
+}
+double motorCurrent(const ReplyBytes& r) {
+    return r.E * 0.07843;
+}
+double clutchCurrent(const ReplyBytes& r) {
+    return r.F * 0.01;
+}
+double fluidTemperatureFine(const ReplyBytes& r) {
+    return (256 * r.A + r.B) / 256 - 40;
+}
+double shaftSpeed(const ReplyBytes& r) {
+    return r.A * 50;
+}
+double acceleration(const ReplyBytes& r) {
+    return r.A * 20.48 + r.B * 0.08 - 2126.4;
+}
+double steeringAngle(const ReplyBytes& r) {
+    return 288 * r.D + r.E * 1.125 - 36864;
+}
+double yawRate(const ReplyBytes& r) {
+    return r.A * 62.49984 + r.B * 0.24414 - 8000;
+}
 
 // The six base rows that the engine, TRC and cruise monitors share.
-std::vector<MonitorRow> baseRows()
-{
+std::vector<MonitorRow> baseRows() {
     return {
         {0x05, {{K::LevelAndText, 1, aMinus40, "###0"}}},
         {0x0C, {{K::Meter, 0, engineSpeed}}},
@@ -49,8 +102,7 @@ std::vector<MonitorRow> baseRows()
 }
 
 // The gauges of the first row that the engine, TRC and cruise monitors share.
-std::vector<GaugeDef> baseGauges()
-{
+std::vector<GaugeDef> baseGauges() {
     return {
         {11, u"点火時期", u"BTDC", 0, 60, 80, 112},
         {1, u"ｴﾝｼﾞﾝ水温", u"℃", -30, 150, 176, 112},
@@ -59,24 +111,27 @@ std::vector<GaugeDef> baseGauges()
     };
 }
 
-std::vector<GaugeDef> plus(std::vector<GaugeDef> a, const std::vector<GaugeDef>& b)
-{
+std::vector<GaugeDef> plus(std::vector<GaugeDef> a, const std::vector<GaugeDef>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-std::vector<MonitorRow> plus(std::vector<MonitorRow> a, const std::vector<MonitorRow>& b)
-{
+std::vector<MonitorRow> plus(std::vector<MonitorRow> a, const std::vector<MonitorRow>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 } // namespace
 
-const MonitorDefinition& MonitorTables::engine()
-{
+const MonitorDefinition& MonitorTables::engine() {
     static const MonitorDefinition d{
-        "Form16", "Form11", "monitor", "SPEED", false, baseGauges(), {},
+        "Form16",
+        "Form11",
+        "monitor",
+        "SPEED",
+        false,
+        baseGauges(),
+        {},
         plus(baseRows(),
              {
                  {0xE8, {{K::Lamps, 6}, {K::Lamps, 7}, {K::Lamps, 8}}},
@@ -84,61 +139,71 @@ const MonitorDefinition& MonitorTables::engine()
                  {0xEF, {{K::Lamps, 6}, {K::Lamps, 7}, {K::Lamps, 8}}},
              }),
         {
-            {"Label9", {
-             {0xE8, 6, 0x80, 0, u"STA ｽｲｯﾁ信号", 64, 376, 0x00},
-             {0xE8, 6, 0x40, 1, u"IDL ｽｲｯﾁ信号", 64, 352, 0x00},
-             {0xE8, 6, 0x20, 2, u"A/C ｽｲｯﾁ信号", 64, 328, 0x00},
-             {0xE8, 6, 0x10, 3, u"NSW ｽｲｯﾁ信号", 64, 304, 0x00},
-             {0xE8, 6, 0x08, 4, u"電気負荷信号", 64, 280, 0x00},
-             {0xE8, 6, 0x04, 5, u"STP ｽｲｯﾁ信号", 64, 256, 0x00},
-             {0xE8, 6, 0x02, 6, u"PS ｽｲｯﾁ信号", 64, 232, 0x00},
-             {0xE8, 7, 0x02, 14, u"FCI ｽｲｯﾁ信号", 64, 400, 0x00},
-             {0xE8, 7, 0x01, 15, u"FCT ｽｲｯﾁ信号", 64, 424, 0x00},
-             {0xE8, 8, 0x01, 23, u"PS信号入力", 64, 448, 0x85},
-            }},
-            {"Label10", {
-             {0xEC, 6, 0x20, 2, u"SPD　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 328, 0x00},
-             {0xEC, 6, 0x10, 3, u"NSW　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 352, 0x00},
-             {0xEC, 6, 0x08, 4, u"AS　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 376, 0x00},
-             {0xEC, 6, 0x04, 5, u"失火　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 400, 0x00},
-             {0xEC, 6, 0x02, 6, u"OXS2　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 448, 0x00},
-             {0xEC, 6, 0x01, 7, u"OXS1　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 424, 0x00},
-            }},
-            {"Label11", {
-             {0xEF, 6, 0x80, 0, u"SCV VSV制御", 192, 400, 0x00},
-             {0xEF, 6, 0x40, 1, u"2次空気VSV制御", 192, 376, 0x00},
-             {0xEF, 6, 0x20, 2, u"ﾌｭｰｴﾙﾎﾟﾝﾌﾟ ﾘﾚｰ制御", 192, 352, 0x00},
-             {0xEF, 6, 0x10, 3, u"吸気VSV制御", 192, 328, 0x00},
-             {0xEF, 6, 0x08, 4, u"EGRVSVorEGR軽負荷許可", 192, 304, 0x00},
-             {0xEF, 6, 0x04, 5, u"燃圧ｱｯﾌﾟVSV制御", 192, 280, 0x00},
-             {0xEF, 6, 0x02, 6, u"可変吸気VSV制御", 192, 256, 0x00},
-             {0xEF, 6, 0x01, 7, u"ｴｱｺﾝ ｶｯﾄ制御", 192, 232, 0x00},
-             {0xEF, 7, 0x80, 8, u"吸気VSV2制御", 379, 352, 0x00},
-             {0xEF, 7, 0x40, 9, u"VVT2制御", 379, 328, 0x00},
-             {0xEF, 7, 0x20, 10, u"3方VSV制御", 379, 304, 0x00},
-             {0xEF, 7, 0x10, 11, u"パージVSV制御", 379, 280, 0x00},
-             {0xEF, 7, 0x08, 12, u"ｴｱｺﾝ ﾏｸﾞﾈｯﾄｸﾗｯﾁ ﾘﾚｰ", 379, 256, 0x00},
-             {0xEF, 7, 0x04, 13, u"ﾊﾟｰｼﾞｶｯﾄVSV制御", 379, 232, 0x00},
-             {0xEF, 7, 0x02, 14, u"ｻｰｷｯﾄ ﾘﾚｰ制御", 192, 448, 0x00},
-             {0xEF, 7, 0x01, 15, u"ｱｲﾄﾞﾙｱｯﾌﾟVSV制御", 192, 424, 0x00},
-             {0xEF, 8, 0x80, 16, u"排気ﾊﾞｲﾊﾟｽ弁制御", 563, 256, 0x00},
-             {0xEF, 8, 0x40, 17, u"排気切替弁制御", 563, 232, 0x00},
-             {0xEF, 8, 0x20, 18, u"吸気切替弁制御", 379, 448, 0x00},
-             {0xEF, 8, 0x10, 19, u"ｴｱﾌﾞﾘｰﾄﾞ制御", 563, 280, 0x00},
-             {0xEF, 8, 0x08, 20, u"ｵｲﾙ自動給油制御", 563, 304, 0x00},
-             {0xEF, 8, 0x04, 21, u"過給圧VSV制御", 379, 424, 0x00},
-             {0xEF, 8, 0x02, 22, u"VVT制御", 379, 400, 0x00},
-             {0xEF, 8, 0x01, 23, u"ｽｰﾊﾟｰﾁｬｰｼﾞｬｰ制御ﾘﾚｰ", 379, 376, 0x00},
-            }},
+            {"Label9",
+             {
+                 {0xE8, 6, 0x80, 0, u"STA ｽｲｯﾁ信号", 64, 376, 0x00},
+                 {0xE8, 6, 0x40, 1, u"IDL ｽｲｯﾁ信号", 64, 352, 0x00},
+                 {0xE8, 6, 0x20, 2, u"A/C ｽｲｯﾁ信号", 64, 328, 0x00},
+                 {0xE8, 6, 0x10, 3, u"NSW ｽｲｯﾁ信号", 64, 304, 0x00},
+                 {0xE8, 6, 0x08, 4, u"電気負荷信号", 64, 280, 0x00},
+                 {0xE8, 6, 0x04, 5, u"STP ｽｲｯﾁ信号", 64, 256, 0x00},
+                 {0xE8, 6, 0x02, 6, u"PS ｽｲｯﾁ信号", 64, 232, 0x00},
+                 {0xE8, 7, 0x02, 14, u"FCI ｽｲｯﾁ信号", 64, 400, 0x00},
+                 {0xE8, 7, 0x01, 15, u"FCT ｽｲｯﾁ信号", 64, 424, 0x00},
+                 {0xE8, 8, 0x01, 23, u"PS信号入力", 64, 448, 0x85},
+             }},
+            {"Label10",
+             {
+                 {0xEC, 6, 0x20, 2, u"SPD　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 328, 0x00},
+                 {0xEC, 6, 0x10, 3, u"NSW　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 352, 0x00},
+                 {0xEC, 6, 0x08, 4, u"AS　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 376, 0x00},
+                 {0xEC, 6, 0x04, 5, u"失火　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 400, 0x00},
+                 {0xEC, 6, 0x02, 6, u"OXS2　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 448, 0x00},
+                 {0xEC, 6, 0x01, 7, u"OXS1　ﾁｪｯｸﾓｰﾄﾞ制御", 563, 424, 0x00},
+             }},
+            {"Label11",
+             {
+                 {0xEF, 6, 0x80, 0, u"SCV VSV制御", 192, 400, 0x00},
+                 {0xEF, 6, 0x40, 1, u"2次空気VSV制御", 192, 376, 0x00},
+                 {0xEF, 6, 0x20, 2, u"ﾌｭｰｴﾙﾎﾟﾝﾌﾟ ﾘﾚｰ制御", 192, 352, 0x00},
+                 {0xEF, 6, 0x10, 3, u"吸気VSV制御", 192, 328, 0x00},
+                 {0xEF, 6, 0x08, 4, u"EGRVSVorEGR軽負荷許可", 192, 304, 0x00},
+                 {0xEF, 6, 0x04, 5, u"燃圧ｱｯﾌﾟVSV制御", 192, 280, 0x00},
+                 {0xEF, 6, 0x02, 6, u"可変吸気VSV制御", 192, 256, 0x00},
+                 {0xEF, 6, 0x01, 7, u"ｴｱｺﾝ ｶｯﾄ制御", 192, 232, 0x00},
+                 {0xEF, 7, 0x80, 8, u"吸気VSV2制御", 379, 352, 0x00},
+                 {0xEF, 7, 0x40, 9, u"VVT2制御", 379, 328, 0x00},
+                 {0xEF, 7, 0x20, 10, u"3方VSV制御", 379, 304, 0x00},
+                 {0xEF, 7, 0x10, 11, u"パージVSV制御", 379, 280, 0x00},
+                 {0xEF, 7, 0x08, 12, u"ｴｱｺﾝ ﾏｸﾞﾈｯﾄｸﾗｯﾁ ﾘﾚｰ", 379, 256, 0x00},
+                 {0xEF, 7, 0x04, 13, u"ﾊﾟｰｼﾞｶｯﾄVSV制御", 379, 232, 0x00},
+                 {0xEF, 7, 0x02, 14, u"ｻｰｷｯﾄ ﾘﾚｰ制御", 192, 448, 0x00},
+                 {0xEF, 7, 0x01, 15, u"ｱｲﾄﾞﾙｱｯﾌﾟVSV制御", 192, 424, 0x00},
+                 {0xEF, 8, 0x80, 16, u"排気ﾊﾞｲﾊﾟｽ弁制御", 563, 256, 0x00},
+                 {0xEF, 8, 0x40, 17, u"排気切替弁制御", 563, 232, 0x00},
+                 {0xEF, 8, 0x20, 18, u"吸気切替弁制御", 379, 448, 0x00},
+                 {0xEF, 8, 0x10, 19, u"ｴｱﾌﾞﾘｰﾄﾞ制御", 563, 280, 0x00},
+                 {0xEF, 8, 0x08, 20, u"ｵｲﾙ自動給油制御", 563, 304, 0x00},
+                 {0xEF, 8, 0x04, 21, u"過給圧VSV制御", 379, 424, 0x00},
+                 {0xEF, 8, 0x02, 22, u"VVT制御", 379, 400, 0x00},
+                 {0xEF, 8, 0x01, 23, u"ｽｰﾊﾟｰﾁｬｰｼﾞｬｰ制御ﾘﾚｰ", 379, 376, 0x00},
+             }},
         },
-        0, 13, 9, QColor(224, 224, 224), true};
+        0,
+        13,
+        9,
+        QColor(224, 224, 224),
+        true};
     return d;
 }
 
-const MonitorDefinition& MonitorTables::engineAnalog()
-{
+const MonitorDefinition& MonitorTables::engineAnalog() {
     static const MonitorDefinition d{
-        "Form15", "Form11", "monitor_analog", "SPEED", true,
+        "Form15",
+        "Form11",
+        "monitor_analog",
+        "SPEED",
+        true,
         {
             {11, u"点火時期", u"BTDC", 0, 60, 80, 112},
             {12, u"ｲﾝｼﾞｪｸﾀｰ", u"msec", 0, 60, 176, 112},
@@ -168,26 +233,41 @@ const MonitorDefinition& MonitorTables::engineAnalog()
             {0x0F, {{K::LevelAndText, 4, aMinus40, "###0"}}},
             {0x10, {{K::LevelAndText, 5, airFlow, "##0.#"}}},
             {0x11, {{K::LevelAndText, 6, percentA, "##0"}}},
-            {0x14, {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
-            {0x15, {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
-            {0x16, {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
-            {0x17, {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
-            {0x18, {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
-            {0x19, {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
-            {0x1A, {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
-            {0x1B, {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
+            {0x14,
+             {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
+            {0x15,
+             {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
+            {0x16,
+             {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
+            {0x17,
+             {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
+            {0x18,
+             {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
+            {0x19,
+             {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
+            {0x1A,
+             {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
+            {0x1B,
+             {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
             {0xE4, {{K::LevelAndText, 12, injector, "#0.0"}}},
             {0xE5, {{K::LevelAndText, 14, byteA, "##0"}}},
             {0xE6, {{K::LevelAndText, 13, percentA, "##0"}}},
         },
-        {}, 0, 0, 9, QColor(255, 255, 255)};
+        {},
+        0,
+        0,
+        9,
+        QColor(255, 255, 255)};
     return d;
 }
 
-const MonitorDefinition& MonitorTables::trc()
-{
+const MonitorDefinition& MonitorTables::trc() {
     static const MonitorDefinition d{
-        "Form56", "Form55", "monitor", "SPEED", false,
+        "Form56",
+        "Form55",
+        "monitor",
+        "SPEED",
+        false,
         plus(baseGauges(),
              {
                  {0, u"ｱｸｾﾙNo.1ｾﾝｻ", u"V", 0, 6, 80, 240},
@@ -220,23 +300,30 @@ const MonitorDefinition& MonitorTables::trc()
                    {K::LevelAndText, 13, motorCurrent, "#0.0", 0x88},
                    {K::LevelAndText, 14, clutchCurrent, "0.00", 0x88}}},
              }),
-        {{"Label6", {
-             {0xB3, 6, 0x40, 1, u"    ｽﾛｯﾄﾙﾓｰﾀ作動      THMO   ", 600, 408, 0x00},
-             {0xB3, 6, 0x20, 2, u"   電ｽﾛ ｸﾗｯﾁ作動   CLT", 456, 440, 0x00},
-             {0xB3, 6, 0x10, 3, u" 電ｽﾛ ｱｸﾁｭｴｰﾀ電源 POWR", 456, 408, 0x00},
-             {0xB3, 6, 0x08, 4, u"    ｱｸｾﾙｾﾝｻ全閉     AIDL", 456, 344, 0x00},
-             {0xB3, 6, 0x04, 5, u"    ｽﾛｯﾄﾙｾﾝｻ全閉     TIDL ", 456, 376, 0x00},
-             {0xB3, 6, 0x02, 6, u"  退避走行 ｻﾌﾞCPU  FAIL", 600, 344, 0x00},
-             {0xB3, 6, 0x01, 7, u"  退避走行 ﾒｲﾝCPU  FAIM", 600, 376, 0x00},
-        }}},
-        129, 25, 9, QColor(255, 255, 255)};
+        {{"Label6",
+          {
+              {0xB3, 6, 0x40, 1, u"    ｽﾛｯﾄﾙﾓｰﾀ作動      THMO   ", 600, 408, 0x00},
+              {0xB3, 6, 0x20, 2, u"   電ｽﾛ ｸﾗｯﾁ作動   CLT", 456, 440, 0x00},
+              {0xB3, 6, 0x10, 3, u" 電ｽﾛ ｱｸﾁｭｴｰﾀ電源 POWR", 456, 408, 0x00},
+              {0xB3, 6, 0x08, 4, u"    ｱｸｾﾙｾﾝｻ全閉     AIDL", 456, 344, 0x00},
+              {0xB3, 6, 0x04, 5, u"    ｽﾛｯﾄﾙｾﾝｻ全閉     TIDL ", 456, 376, 0x00},
+              {0xB3, 6, 0x02, 6, u"  退避走行 ｻﾌﾞCPU  FAIL", 600, 344, 0x00},
+              {0xB3, 6, 0x01, 7, u"  退避走行 ﾒｲﾝCPU  FAIM", 600, 376, 0x00},
+          }}},
+        129,
+        25,
+        9,
+        QColor(255, 255, 255)};
     return d;
 }
 
-const MonitorDefinition& MonitorTables::ect()
-{
+const MonitorDefinition& MonitorTables::ect() {
     static const MonitorDefinition d{
-        "Form59", "Form58", "monitor", " ECT-SPEED", false,
+        "Form59",
+        "Form58",
+        "monitor",
+        " ECT-SPEED",
+        false,
         {
             {11, u"点火時期", u"BTDC", 0, 60, 80, 112},
             {6, u"ｽﾛｯﾄﾙ位置", u"％", 0, 100, 176, 112},
@@ -271,34 +358,41 @@ const MonitorDefinition& MonitorTables::ect()
             {0xFD, {{K::LevelAndText, 8, shaftSpeed, "####0"}}},
             {0xFE, {{K::LevelAndText, 9, shaftSpeed, "####0"}}},
         },
-        {{"Label12", {
-             {0xF8, 6, 0x20, 18, u"ST ﾀｲﾐﾝｸﾞｿﾚﾉｲﾄﾞ", 408, 376, 0x00},
-             {0xF8, 6, 0x10, 19, u"O/D ｶｯﾄｿﾚﾉｲﾄﾞ", 408, 400, 0x00},
-             {0xF8, 6, 0x08, 20, u"ﾛｯｸｱｯﾌﾟ状態", 408, 424, 0x00},
-             {0xF9, 6, 0x80, 0, u"ｸﾙｰｽﾞｺﾝﾄﾛｰﾙ O/Dｶｯﾄ", 408, 352, 0x00},
-             {0xF9, 6, 0x20, 2, u"K/D ｷｯｸﾀﾞｳﾝ中", 240, 424, 0x00},
-             {0xF9, 6, 0x10, 3, u"O/D ｽｲｯﾁ OFF", 240, 448, 0x00},
-             {0xF9, 6, 0x08, 4, u"PWR 電ｽﾛPWRﾓｰﾄﾞ", 240, 400, 0x00},
-             {0xF9, 6, 0x04, 5, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - R", 240, 352, 0x00},
-             {0xF9, 6, 0x02, 6, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - 2", 72, 376, 0x00},
-             {0xF9, 6, 0x01, 7, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - L", 72, 352, 0x00},
-             {0xF9, 7, 0x08, 12, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - Snow", 240, 376, 0x84},
-             {0xF9, 7, 0x04, 13, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - D( 5 )", 72, 448, 0x84},
-             {0xF9, 7, 0x02, 14, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - D( 4 )", 72, 424, 0x84},
-             {0xF9, 7, 0x01, 15, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - 3", 72, 400, 0x84},
-             {0xFB, 6, 0x08, 21, u"SLD ﾃﾞﾌﾛｯｸ ﾃﾞｭｰﾃｨ", 576, 352, 0x00},
-             {0xFB, 6, 0x04, 22, u"SLT ﾗｲﾝ圧 ﾃﾞｭｰﾃｨ", 576, 376, 0x00},
-             {0xFB, 6, 0x02, 23, u"SLU ﾛｯｸｱｯﾌﾟ ﾃﾞｭｰﾃｨ", 576, 400, 0x00},
-             {0xFB, 6, 0x01, 24, u"SLN 係合圧 ﾃﾞｭｰﾃｨ", 576, 424, 0x00},
-        }}},
-        149, 15, 9.75, QColor(255, 255, 255)};
+        {{"Label12",
+          {
+              {0xF8, 6, 0x20, 18, u"ST ﾀｲﾐﾝｸﾞｿﾚﾉｲﾄﾞ", 408, 376, 0x00},
+              {0xF8, 6, 0x10, 19, u"O/D ｶｯﾄｿﾚﾉｲﾄﾞ", 408, 400, 0x00},
+              {0xF8, 6, 0x08, 20, u"ﾛｯｸｱｯﾌﾟ状態", 408, 424, 0x00},
+              {0xF9, 6, 0x80, 0, u"ｸﾙｰｽﾞｺﾝﾄﾛｰﾙ O/Dｶｯﾄ", 408, 352, 0x00},
+              {0xF9, 6, 0x20, 2, u"K/D ｷｯｸﾀﾞｳﾝ中", 240, 424, 0x00},
+              {0xF9, 6, 0x10, 3, u"O/D ｽｲｯﾁ OFF", 240, 448, 0x00},
+              {0xF9, 6, 0x08, 4, u"PWR 電ｽﾛPWRﾓｰﾄﾞ", 240, 400, 0x00},
+              {0xF9, 6, 0x04, 5, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - R", 240, 352, 0x00},
+              {0xF9, 6, 0x02, 6, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - 2", 72, 376, 0x00},
+              {0xF9, 6, 0x01, 7, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - L", 72, 352, 0x00},
+              {0xF9, 7, 0x08, 12, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - Snow", 240, 376, 0x84},
+              {0xF9, 7, 0x04, 13, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - D( 5 )", 72, 448, 0x84},
+              {0xF9, 7, 0x02, 14, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - D( 4 )", 72, 424, 0x84},
+              {0xF9, 7, 0x01, 15, u"ｼﾌﾄﾎﾟｼﾞｼｮﾝ - 3", 72, 400, 0x84},
+              {0xFB, 6, 0x08, 21, u"SLD ﾃﾞﾌﾛｯｸ ﾃﾞｭｰﾃｨ", 576, 352, 0x00},
+              {0xFB, 6, 0x04, 22, u"SLT ﾗｲﾝ圧 ﾃﾞｭｰﾃｨ", 576, 376, 0x00},
+              {0xFB, 6, 0x02, 23, u"SLU ﾛｯｸｱｯﾌﾟ ﾃﾞｭｰﾃｨ", 576, 400, 0x00},
+              {0xFB, 6, 0x01, 24, u"SLN 係合圧 ﾃﾞｭｰﾃｨ", 576, 424, 0x00},
+          }}},
+        149,
+        15,
+        9.75,
+        QColor(255, 255, 255)};
     return d;
 }
 
-const MonitorDefinition& MonitorTables::cruise()
-{
+const MonitorDefinition& MonitorTables::cruise() {
     static const MonitorDefinition d{
-        "Form61", "Form60", "monitor", "SPEED", false,
+        "Form61",
+        "Form60",
+        "monitor",
+        "SPEED",
+        false,
         plus(baseGauges(),
              {
                  {0, u"ｸﾙｰｽﾞ車速", u"km/h", 0, 200, 80, 240},
@@ -325,28 +419,32 @@ const MonitorDefinition& MonitorTables::cruise()
                    {K::Lamps, 11}}},
                  {0xBA, {{K::LevelAndText, 9, yawRate, "####0"}}},
              }),
-        {{"Label8", {
-             {0xB6, 9, 0x80, 0, u"ｼﾌﾄﾚﾊﾞｰ位置D時", 64, 352, 0x00},
-             {0xB6, 9, 0x40, 1, u"ｸﾙｰｽﾞ制御中", 64, 376, 0x00},
-             {0xB6, 9, 0x20, 2, u"ｸﾙｰｽﾞ ﾒｲﾝSW ﾒｲﾝCPU", 64, 400, 0x00},
-             {0xB6, 9, 0x10, 3, u"ｸﾙｰｽﾞ ﾒｲﾝSW ｻﾌﾞCPU", 64, 424, 0x00},
-             {0xB6, 9, 0x08, 4, u"ｸﾙｰｽﾞ ﾒｲﾝSW ｻﾌﾞCPU", 64, 448, 0x00},
-             {0xB6, 9, 0x04, 5, u"ｸﾙｰｽﾞ ﾒｲﾝSW ﾒｲﾝCPU", 233, 352, 0x00},
-             {0xB6, 9, 0x02, 6, u"ｸﾙｰｽﾞ ﾒｲﾝSW ｻﾌﾞCPU", 233, 376, 0x00},
-             {0xB6, 9, 0x01, 7, u"ｸﾙｰｽﾞ ﾒｲﾝSW ﾒｲﾝCPU", 233, 400, 0x00},
-             {0xB6, 10, 0x20, 10, u"ｸﾙｰｽﾞ SW CANCEL", 233, 424, 0x00},
-             {0xB6, 10, 0x10, 11, u"ｸﾙｰｽﾞ SW SET/COAST", 233, 448, 0x00},
-             {0xB6, 10, 0x08, 12, u"ｸﾙｰｽﾞ SW REC/ACC", 402, 352, 0x00},
-             {0xB6, 10, 0x04, 13, u"ﾌﾞﾚｰｷ ﾒｲﾝCPU", 402, 376, 0x00},
-             {0xB6, 10, 0x02, 14, u"ﾌﾞﾚｰｷ2 ｻﾌﾞCPU", 402, 400, 0x00},
-             {0xB6, 10, 0x01, 15, u"ﾌﾞﾚｰｷ1 ｻﾌﾞCPU", 402, 424, 0x00},
-             {0xB9, 11, 0x80, 16, u"車間時間設定 0", 402, 448, 0x00},
-             {0xB9, 11, 0x40, 17, u"車間時間設定 1", 571, 352, 0x00},
-             {0xB9, 11, 0x08, 20, u"ﾚｰｻﾞｰｸﾙｰｽﾞｵﾌﾟｼｮﾝ選択", 571, 376, 0x00},
-             {0xB9, 11, 0x04, 21, u"ﾚｰｻﾞｰｸﾙｰｽﾞ O/Dｶｯﾄ", 571, 400, 0x00},
-             {0xB9, 11, 0x02, 22, u"ﾚｰｻﾞｰｸﾙｰｽﾞ 3速ｼﾌﾄﾀﾞｳﾝ", 571, 424, 0x00},
-             {0xB9, 11, 0x01, 23, u"ﾚｰｻﾞｰｸﾙｰｽﾞ 警報", 571, 448, 0x00},
-        }}},
-        161, 14, 9, QColor(255, 255, 255)};
+        {{"Label8",
+          {
+              {0xB6, 9, 0x80, 0, u"ｼﾌﾄﾚﾊﾞｰ位置D時", 64, 352, 0x00},
+              {0xB6, 9, 0x40, 1, u"ｸﾙｰｽﾞ制御中", 64, 376, 0x00},
+              {0xB6, 9, 0x20, 2, u"ｸﾙｰｽﾞ ﾒｲﾝSW ﾒｲﾝCPU", 64, 400, 0x00},
+              {0xB6, 9, 0x10, 3, u"ｸﾙｰｽﾞ ﾒｲﾝSW ｻﾌﾞCPU", 64, 424, 0x00},
+              {0xB6, 9, 0x08, 4, u"ｸﾙｰｽﾞ ﾒｲﾝSW ｻﾌﾞCPU", 64, 448, 0x00},
+              {0xB6, 9, 0x04, 5, u"ｸﾙｰｽﾞ ﾒｲﾝSW ﾒｲﾝCPU", 233, 352, 0x00},
+              {0xB6, 9, 0x02, 6, u"ｸﾙｰｽﾞ ﾒｲﾝSW ｻﾌﾞCPU", 233, 376, 0x00},
+              {0xB6, 9, 0x01, 7, u"ｸﾙｰｽﾞ ﾒｲﾝSW ﾒｲﾝCPU", 233, 400, 0x00},
+              {0xB6, 10, 0x20, 10, u"ｸﾙｰｽﾞ SW CANCEL", 233, 424, 0x00},
+              {0xB6, 10, 0x10, 11, u"ｸﾙｰｽﾞ SW SET/COAST", 233, 448, 0x00},
+              {0xB6, 10, 0x08, 12, u"ｸﾙｰｽﾞ SW REC/ACC", 402, 352, 0x00},
+              {0xB6, 10, 0x04, 13, u"ﾌﾞﾚｰｷ ﾒｲﾝCPU", 402, 376, 0x00},
+              {0xB6, 10, 0x02, 14, u"ﾌﾞﾚｰｷ2 ｻﾌﾞCPU", 402, 400, 0x00},
+              {0xB6, 10, 0x01, 15, u"ﾌﾞﾚｰｷ1 ｻﾌﾞCPU", 402, 424, 0x00},
+              {0xB9, 11, 0x80, 16, u"車間時間設定 0", 402, 448, 0x00},
+              {0xB9, 11, 0x40, 17, u"車間時間設定 1", 571, 352, 0x00},
+              {0xB9, 11, 0x08, 20, u"ﾚｰｻﾞｰｸﾙｰｽﾞｵﾌﾟｼｮﾝ選択", 571, 376, 0x00},
+              {0xB9, 11, 0x04, 21, u"ﾚｰｻﾞｰｸﾙｰｽﾞ O/Dｶｯﾄ", 571, 400, 0x00},
+              {0xB9, 11, 0x02, 22, u"ﾚｰｻﾞｰｸﾙｰｽﾞ 3速ｼﾌﾄﾀﾞｳﾝ", 571, 424, 0x00},
+              {0xB9, 11, 0x01, 23, u"ﾚｰｻﾞｰｸﾙｰｽﾞ 警報", 571, 448, 0x00},
+          }}},
+        161,
+        14,
+        9,
+        QColor(255, 255, 255)};
     return d;
 }

@@ -2,7 +2,6 @@
 
 TrcMonitor::TrcMonitor(Navigator& navigator) : MonitorScreen(navigator, MonitorTables::trc()) {}
 
-void TrcMonitor::RunTrcMonitor()
-{
+void TrcMonitor::RunTrcMonitor() {
     runMonitorLoop();
 }

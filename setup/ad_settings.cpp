@@ -9,8 +9,7 @@
 AdSettingsRecord AdSettings;
 AdCalibrationTable AdCalibration;
 
-float AdSettingsRecord::value(int index) const
-{
+float AdSettingsRecord::value(int index) const {
     const AdChannelPoints& ch = Channel.at(index / 4);
     switch (index % 4) {
     case 0:
@@ -24,8 +23,7 @@ float AdSettingsRecord::value(int index) const
     }
 }
 
-void AdSettingsRecord::setValue(int index, float v)
-{
+void AdSettingsRecord::setValue(int index, float v) {
     AdChannelPoints& ch = Channel.at(index / 4);
     switch (index % 4) {
     case 0:
@@ -43,18 +41,16 @@ void AdSettingsRecord::setValue(int index, float v)
     }
 }
 
-float AdCalibrationTable::valueOf(int channel, int count) const
-{
+float AdCalibrationTable::valueOf(int channel, int count) const {
     const int i = channel - 1;
-    const double v = (count - double(LowVolt[i]) * double(51.0f)) * double(Slope[i]) +
-                     double(LowValue[i]);
+    const double v =
+        (count - double(LowVolt[i]) * double(51.0f)) * double(Slope[i]) + double(LowValue[i]);
     return float(v);
 }
 
 namespace AdSettingsFile {
 
-QByteArray encode(const AdSettingsRecord& record)
-{
+QByteArray encode(const AdSettingsRecord& record) {
     QByteArray bytes(RecordSize, '\0');
     char* p = bytes.data();
     for (int i = 0; i < 16; ++i) {
@@ -67,8 +63,7 @@ QByteArray encode(const AdSettingsRecord& record)
     return bytes;
 }
 
-AdSettingsRecord decode(const QByteArray& bytes)
-{
+AdSettingsRecord decode(const QByteArray& bytes) {
     QByteArray padded = bytes.left(SettingsSize);
     padded.append(QByteArray(SettingsSize - padded.size(), '\0'));
     const char* p = padded.constData();
@@ -83,8 +78,7 @@ AdSettingsRecord decode(const QByteArray& bytes)
     return record;
 }
 
-AdSettingsRecord defaults()
-{
+AdSettingsRecord defaults() {
     AdSettingsRecord record;
     for (AdChannelPoints& ch : record.Channel)
         ch = {0.0f, 0.0f, 5.0f, 5.0f};
@@ -94,8 +88,7 @@ AdSettingsRecord defaults()
 
 } // namespace AdSettingsFile
 
-bool ReadAdSettings()
-{
+bool ReadAdSettings() {
     QFile file(QString::fromLatin1(AdSettingsFile::FileName));
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -103,8 +96,7 @@ bool ReadAdSettings()
     return true;
 }
 
-bool WriteAdSettings()
-{
+bool WriteAdSettings() {
     // ReadWrite without Truncate: creates a missing file and keeps what follows record 1.
     QFile file(QString::fromLatin1(AdSettingsFile::FileName));
     if (!file.open(QIODevice::ReadWrite))
@@ -121,8 +113,7 @@ bool WriteAdSettings()
     return file.flush();
 }
 
-float ComputeCalibration(float lowVolt, float lowValue, float highVolt, float highValue)
-{
+float ComputeCalibration(float lowVolt, float lowValue, float highVolt, float highValue) {
     const double span = (double(highVolt) - double(lowVolt)) * double(51.0f);
     if (span == 0.0)
         return 0.0f; // no line through two equal voltages: the channel shows its low value
@@ -130,18 +121,17 @@ float ComputeCalibration(float lowVolt, float lowValue, float highVolt, float hi
     return std::isfinite(slope) ? slope : 0.0f;
 }
 
-void ApplyCalibration()
-{
+void ApplyCalibration() {
     for (int c = 0; c < 4; ++c) {
         const AdChannelPoints& ch = AdSettings.Channel[c];
-        AdCalibration.Slope[c] = ComputeCalibration(ch.LowVolt, ch.LowValue, ch.HighVolt, ch.HighValue);
+        AdCalibration.Slope[c] =
+            ComputeCalibration(ch.LowVolt, ch.LowValue, ch.HighVolt, ch.HighValue);
         AdCalibration.LowVolt[c] = ch.LowVolt;
         AdCalibration.LowValue[c] = ch.LowValue;
     }
 }
 
-QString LoadSettingsAtStartup()
-{
+QString LoadSettingsAtStartup() {
     QString note;
     if (!QFile::exists(QString::fromLatin1(AdSettingsFile::FileName))) {
         AdSettings = AdSettingsFile::defaults();

@@ -6,17 +6,16 @@
 
 #include <array>
 
-const EcuMenuScreen::Definition& EcuMenuScreen::definition(const QString& id)
-{
+const EcuMenuScreen::Definition& EcuMenuScreen::definition(const QString& id) {
     static const std::array<Definition, 4> menus{{
         {QStringLiteral("Form11"), QStringLiteral("TCCS  ECU"), 65, QStringLiteral("Form15"),
          QStringLiteral("Form16"), QStringLiteral("Form18")},
-        {QStringLiteral("Form55"), QStringLiteral("TRC  ECU"), 65, QStringLiteral("Form56"), QString(),
-         QStringLiteral("Form57")},
-        {QStringLiteral("Form58"), QStringLiteral("ECT  ECU"), 65, QStringLiteral("Form59"), QString(),
-         QStringLiteral("Form6")},
-        {QStringLiteral("Form60"), QStringLiteral("AUTO  CRUISE  ECU"), 57, QStringLiteral("Form61"),
-         QString(), QStringLiteral("Form62")},
+        {QStringLiteral("Form55"), QStringLiteral("TRC  ECU"), 65, QStringLiteral("Form56"),
+         QString(), QStringLiteral("Form57")},
+        {QStringLiteral("Form58"), QStringLiteral("ECT  ECU"), 65, QStringLiteral("Form59"),
+         QString(), QStringLiteral("Form6")},
+        {QStringLiteral("Form60"), QStringLiteral("AUTO  CRUISE  ECU"), 57,
+         QStringLiteral("Form61"), QString(), QStringLiteral("Form62")},
     }};
     for (const Definition& d : menus)
         if (d.id == id)
@@ -25,15 +24,16 @@ const EcuMenuScreen::Definition& EcuMenuScreen::definition(const QString& id)
 }
 
 EcuMenuScreen::EcuMenuScreen(Navigator& navigator, const Definition& definition)
-    : Screen(definition.id, navigator), m_def(definition)
-{
+    : Screen(definition.id, navigator), m_def(definition) {
     setBackground(QStringLiteral("title"));
     addLabel(QStringLiteral("Label1_0"), QStringLiteral("TOYOTA"), QRect(88, 224, 617, 65),
              ScreenFonts::font(ScreenFonts::ArialBlack, 36), ScreenColors::Red);
     addLabel(QStringLiteral("Label1_1"), m_def.ecuName, QRect(88, 280, 617, m_def.nameHeight),
              ScreenFonts::font(ScreenFonts::ArialBlack, 26.25), ScreenColors::Red);
-    addBottomLine(QStringLiteral("Label15"),
-                  QStringLiteral("実行したい項目をファンクション キー「 Ｆ １ ～ Ｆ ５ 」から選択してください"));
+    addBottomLine(
+        QStringLiteral("Label15"),
+        QStringLiteral(
+            "実行したい項目をファンクション キー「 Ｆ １ ～ Ｆ ５ 」から選択してください"));
     addKeyCaption(QStringLiteral("Image1_0"), 1, QStringLiteral("f1_monitor1"));
     addKeyCaption(QStringLiteral("Image1_1"), 2,
                   m_def.f2Target.isEmpty() ? QStringLiteral("f2") : QStringLiteral("f2_monitor2"));
@@ -42,8 +42,7 @@ EcuMenuScreen::EcuMenuScreen(Navigator& navigator, const Definition& definition)
     addKeyCaption(QStringLiteral("Image1_4"), 5, QStringLiteral("f5_exit"));
 }
 
-bool EcuMenuScreen::keyDown(int keyCode)
-{
+bool EcuMenuScreen::keyDown(int keyCode) {
     switch (keyCode) {
     case KeyCode::F1:
         navigator().ShowForward(m_def.f1Target);

@@ -8,11 +8,11 @@ class EcuMenuScreen : public Screen {
 public:
     struct Definition {
         QString id;
-        QString ecuName;    // Label1(1)
-        int nameHeight;     // 65, or 57 for the AUTO CRUISE menu
-        QString f1Target;   // MONITOR - 1
-        QString f2Target;   // MONITOR - 2; empty when the key has no caption
-        QString f4Target;   // DIAG CODE
+        QString ecuName;  // Label1(1)
+        int nameHeight;   // 65, or 57 for the AUTO CRUISE menu
+        QString f1Target; // MONITOR - 1
+        QString f2Target; // MONITOR - 2; empty when the key has no caption
+        QString f4Target; // DIAG CODE
     };
     static const Definition& definition(const QString& id);
 

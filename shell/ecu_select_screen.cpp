@@ -9,13 +9,13 @@
 #include "serial_control.h"
 
 EcuSelectScreen::EcuSelectScreen(Navigator& navigator, const ShellConfig& config)
-    : Screen(QStringLiteral("Form10"), navigator), m_config(config)
-{
+    : Screen(QStringLiteral("Form10"), navigator), m_config(config) {
     setBackground(QStringLiteral("title"));
     addLabel(QStringLiteral("Label1_0"), QStringLiteral("TOYOTA"), QRect(88, 224, 617, 65),
              ScreenFonts::font(ScreenFonts::ArialBlack, 36), ScreenColors::Red);
     addBottomLine(QStringLiteral("Label10"),
-                  QStringLiteral("データ通信を行いたい項目をファンクション キー「 Ｆ １ ～ Ｆ ５ 」から選択して実行してください"));
+                  QStringLiteral("データ通信を行いたい項目をファンクション キー「 Ｆ １ ～ Ｆ ５ "
+                                 "」から選択して実行してください"));
     addKeyCaption(QStringLiteral("Image1_0"), 1, QStringLiteral("f1_tccs"));
     addKeyCaption(QStringLiteral("Image1_1"), 2, QStringLiteral("f2_trc"));
     addKeyCaption(QStringLiteral("Image1_2"), 3, QStringLiteral("f3_ect"));
@@ -23,8 +23,7 @@ EcuSelectScreen::EcuSelectScreen(Navigator& navigator, const ShellConfig& config
     addKeyCaption(QStringLiteral("Image1_4"), 5, QStringLiteral("f5_exit"));
 }
 
-void EcuSelectScreen::load()
-{
+void EcuSelectScreen::load() {
     // The port number comes from the file as it is now; a missing file leaves the
     // settings read at start-up in force.
     ReadAdSettings();
@@ -33,20 +32,20 @@ void EcuSelectScreen::load()
     openPort();
 }
 
-void EcuSelectScreen::shown()
-{
+void EcuSelectScreen::shown() {
     if (m_openFailed && m_port && !m_port->isOpen())
         openPort();
 }
 
-void EcuSelectScreen::openPort()
-{
+void EcuSelectScreen::openPort() {
     m_openFailed = !m_port->open();
-    showOperatorMessage(m_openFailed ? portOpenFailureMessage(m_port->portName(), m_port->openError(), m_port->errorString()) : QString());
+    showOperatorMessage(
+        m_openFailed
+            ? portOpenFailureMessage(m_port->portName(), m_port->openError(), m_port->errorString())
+            : QString());
 }
 
-bool EcuSelectScreen::keyDown(int keyCode)
-{
+bool EcuSelectScreen::keyDown(int keyCode) {
     switch (keyCode) {
     case KeyCode::F1:
         navigator().ShowForward(QStringLiteral("Form11"));

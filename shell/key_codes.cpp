@@ -2,8 +2,7 @@
 
 #include <QKeyEvent>
 
-int KeyCode::of(const QKeyEvent* event)
-{
+int KeyCode::of(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), m_stack(new QStackedWidget(this)), m_navigator(new Navigator(m_stack, this))
-{
+    : QWidget(parent), m_stack(new QStackedWidget(this)),
+      m_navigator(new Navigator(m_stack, this)) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("KORVEL ｻﾝﾌﾟﾙ"));
     auto* layout = new QVBoxLayout(this);
@@ -27,8 +27,7 @@ MainWindow::MainWindow(QWidget* parent)
     });
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     const int code = KeyCode::of(event);
     Screen* screen = m_navigator->current();
     // A held key repeats; the screens act on presses only.
@@ -38,4 +37,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     }
     if (!screen->keyDown(code))
         event->ignore();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A monitor loop may be running inside a key handler: end its wait so that it unwinds
+    // and the program can close instead of waiting for the adapter.
+    if (EcuLink::instance().isWaiting())
+        EcuLink::instance().abortWaits();
+    QWidget::closeEvent(event);
 }

@@ -6,23 +6,19 @@
 
 Navigator::Navigator(QStackedWidget* host, QObject* parent) : QObject(parent), m_host(host) {}
 
-void Navigator::registerScreen(const QString& id, Factory factory)
-{
+void Navigator::registerScreen(const QString& id, Factory factory) {
     m_factories.insert(id, std::move(factory));
 }
 
-Screen* Navigator::existing(const QString& id) const
-{
+Screen* Navigator::existing(const QString& id) const {
     return m_screens.value(id).data();
 }
 
-Screen* Navigator::current() const
-{
+Screen* Navigator::current() const {
     return m_current.data();
 }
 
-Screen* Navigator::screen(const QString& id)
-{
+Screen* Navigator::screen(const QString& id) {
     if (Screen* s = existing(id))
         return s;
     const auto factory = m_factories.find(id);
@@ -35,8 +31,7 @@ Screen* Navigator::screen(const QString& id)
     return s;
 }
 
-void Navigator::show(const QString& id)
-{
+void Navigator::show(const QString& id) {
     Screen* target = screen(id);
     m_host->setCurrentWidget(target);
     if (m_current == target)
@@ -47,18 +42,15 @@ void Navigator::show(const QString& id)
     Q_EMIT currentChanged(target);
 }
 
-void Navigator::ShowForward(const QString& id)
-{
+void Navigator::ShowForward(const QString& id) {
     show(id);
 }
 
-void Navigator::ShowBack(const QString& id)
-{
+void Navigator::ShowBack(const QString& id) {
     show(id);
 }
 
-void Navigator::unload(const QString& id)
-{
+void Navigator::unload(const QString& id) {
     Screen* s = existing(id);
     m_screens.remove(id);
     if (!s)
@@ -69,7 +61,6 @@ void Navigator::unload(const QString& id)
     s->deleteLater();
 }
 
-void Navigator::exitProgram()
-{
+void Navigator::exitProgram() {
     Q_EMIT exitRequested();
 }

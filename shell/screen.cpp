@@ -6,15 +6,13 @@
 #include <QPainter>
 
 Screen::Screen(const QString& id, Navigator& navigator, QWidget* parent)
-    : QWidget(parent), m_navigator(navigator)
-{
+    : QWidget(parent), m_navigator(navigator) {
     setObjectName(id);
     setFixedSize(Width, Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Screen::setBackground(const QString& name)
-{
+void Screen::setBackground(const QString& name) {
     m_background = QPixmap(QStringLiteral(":/assets/backgrounds/%1.png").arg(name));
     // The pictures are drawn at twice the screen size for scaled displays.
     m_background.setDevicePixelRatio(double(m_background.width()) / Width);
@@ -22,8 +20,7 @@ void Screen::setBackground(const QString& name)
 }
 
 QLabel* Screen::addLabel(const QString& name, const QString& text, const QRect& box,
-                         const QFont& font, const QColor& color, Qt::Alignment align)
-{
+                         const QFont& font, const QColor& color, Qt::Alignment align) {
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
     label->setGeometry(box);
@@ -35,8 +32,7 @@ QLabel* Screen::addLabel(const QString& name, const QString& text, const QRect& 
     return label;
 }
 
-QLabel* Screen::addKeyCaption(const QString& name, int key, const QString& picture)
-{
+QLabel* Screen::addKeyCaption(const QString& name, int key, const QString& picture) {
     QPixmap pixmap(QStringLiteral(":/assets/keys/%1.png").arg(picture));
     pixmap.setDevicePixelRatio(double(pixmap.width()) / CaptionW);
     auto* label = new QLabel(this);
@@ -47,16 +43,14 @@ QLabel* Screen::addKeyCaption(const QString& name, int key, const QString& pictu
     return label;
 }
 
-QLabel* Screen::addBottomLine(const QString& name, const QString& text)
-{
+QLabel* Screen::addBottomLine(const QString& name, const QString& text) {
     m_bottomText = text;
     m_bottomLine = addLabel(name, text, QRect(64, 517, 665, 17),
                             ScreenFonts::font(ScreenFonts::Gothic, 9, true), ScreenColors::Cyan);
     return m_bottomLine;
 }
 
-void Screen::showOperatorMessage(const QString& text)
-{
+void Screen::showOperatorMessage(const QString& text) {
     if (!m_bottomLine)
         return;
     QPalette p = m_bottomLine->palette();
@@ -66,8 +60,7 @@ void Screen::showOperatorMessage(const QString& text)
     m_bottomLine->setText(text.isEmpty() ? m_bottomText : text);
 }
 
-void Screen::paintEvent(QPaintEvent*)
-{
+void Screen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_background.isNull())
         painter.fillRect(rect(), Qt::black);

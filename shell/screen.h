@@ -29,8 +29,7 @@ public:
     // Runs every time the screen becomes the visible one.
     virtual void shown() {}
     // A key-down with its key code; true when the screen used the key.
-    virtual bool keyDown(int keyCode)
-    {
+    virtual bool keyDown(int keyCode) {
         Q_UNUSED(keyCode);
         return false;
     }

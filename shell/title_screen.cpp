@@ -5,15 +5,15 @@
 #include "screen_fonts.h"
 
 TitleScreen::TitleScreen(Navigator& navigator, const QString& productLine)
-    : Screen(QStringLiteral("Form1"), navigator)
-{
+    : Screen(QStringLiteral("Form1"), navigator) {
     setBackground(QStringLiteral("title"));
     addLabel(QStringLiteral("Label1_0"), QStringLiteral("TOYOTA"), QRect(88, 224, 617, 65),
              ScreenFonts::font(ScreenFonts::ArialBlack, 36), ScreenColors::Red);
-    addLabel(QStringLiteral("Label5"), productLine, QRect(471, 24, 265, 17), ScreenFonts::font(ScreenFonts::Gothic, 9, true),
-             ScreenColors::White);
+    addLabel(QStringLiteral("Label5"), productLine, QRect(471, 24, 265, 17),
+             ScreenFonts::font(ScreenFonts::Gothic, 9, true), ScreenColors::White);
     addBottomLine(QStringLiteral("Label10"),
-                  QStringLiteral("エンジンを始動し故障診断カプラーを接続してから、ファンクション キー「 Ｆ １ 」を押してください"));
+                  QStringLiteral("エンジンを始動し故障診断カプラーを接続してから、ファンクション "
+                                 "キー「 Ｆ １ 」を押してください"));
     addKeyCaption(QStringLiteral("Image1_0"), 1, QStringLiteral("f1_start"));
     addKeyCaption(QStringLiteral("Image1_1"), 2, QStringLiteral("f2"));
     addKeyCaption(QStringLiteral("Image1_2"), 3, QStringLiteral("f3_logdata"));
@@ -21,8 +21,7 @@ TitleScreen::TitleScreen(Navigator& navigator, const QString& productLine)
     addKeyCaption(QStringLiteral("Image1_4"), 5, QStringLiteral("f5_exit"));
 }
 
-bool TitleScreen::keyDown(int keyCode)
-{
+bool TitleScreen::keyDown(int keyCode) {
     switch (keyCode) {
     case KeyCode::F1:
         navigator().ShowForward(QStringLiteral("Form10"));

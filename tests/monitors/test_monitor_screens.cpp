@@ -26,8 +26,7 @@ using Keys = QList<int>;
 
 namespace {
 
-QByteArray frame(const QByteArray& payload)
-{
+QByteArray frame(const QByteArray& payload) {
     QByteArray f;
     f.append(char(0x80 + payload.size()));
     f.append(char(0xF0));
@@ -36,14 +35,12 @@ QByteArray frame(const QByteArray& payload)
     return EcuLink::withChecksum(f);
 }
 
-QByteArray reply(int pid, const QByteArray& values)
-{
+QByteArray reply(int pid, const QByteArray& values) {
     return frame(QByteArray(1, char(0x41)) + char(pid) + values);
 }
 
 // The four bytes of a support bitmap that declare `pids` in the range base+1 .. base+32.
-QByteArray bitmap(int base, const QList<int>& pids)
-{
+QByteArray bitmap(int base, const QList<int>& pids) {
     QByteArray bytes(4, '\0');
     for (int pid : pids) {
         const int i = pid - base;
@@ -53,8 +50,7 @@ QByteArray bitmap(int base, const QList<int>& pids)
     return bytes;
 }
 
-Keys pathTo(const QString& screen)
-{
+Keys pathTo(const QString& screen) {
     const int F1 = Qt::Key_F1, F2 = Qt::Key_F2, F3 = Qt::Key_F3, F4 = Qt::Key_F4;
     if (screen == "Form16")
         return {F1, F1, F2};
@@ -67,8 +63,7 @@ Keys pathTo(const QString& screen)
     return {F1, F4, F1}; // Form61
 }
 
-int occurrences(const QByteArray& haystack, const QByteArray& needle)
-{
+int occurrences(const QByteArray& haystack, const QByteArray& needle) {
     int n = 0;
     for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + 1))
         ++n;
@@ -86,8 +81,7 @@ private:
 
     Navigator& nav() { return m_window->navigator(); }
     MonitorScreen* monitor() { return qobject_cast<MonitorScreen*>(nav().current()); }
-    template <typename T = QWidget> T* control(const QString& name)
-    {
+    template <typename T = QWidget> T* control(const QString& name) {
         T* w = nav().current()->findChild<T*>(name);
         if (!w)
             qWarning("no control %s", qPrintable(name));
@@ -97,8 +91,7 @@ private:
     bool lampOn(const QString& name) { return control<QLabel>(name)->property("lampOn").toBool(); }
     void press(int key) { QTest::keyClick(m_window.get(), Qt::Key(key)); }
 
-    void open(const QString& screen)
-    {
+    void open(const QString& screen) {
         for (int key : pathTo(screen))
             press(key);
         QCOMPARE(nav().current()->id(), screen);
@@ -106,20 +99,17 @@ private:
     }
 
     // The adapter's own answers and the three bitmaps declaring `supported`.
-    void scriptAdapter(const QList<int>& supported)
-    {
+    void scriptAdapter(const QList<int>& supported) {
         m_fake->answer(EcuLink::startCommand(), EcuLink::startCommand());
         m_fake->answer(EcuLink::endCommand(), EcuLink::endCommand());
         m_fake->answer(EcuLink::analogCommand(),
                        frame(QByteArray::fromHex("4144") + QByteArray::fromHex("00336699")));
         for (int base : {0x00, 0xB0, 0xE0})
-            m_fake->answer(EcuLink::requestFrame(base),
-                           reply(base, bitmap(base, supported)));
+            m_fake->answer(EcuLink::requestFrame(base), reply(base, bitmap(base, supported)));
     }
 
     // F1, then runs `during` once the loop has written `request` `times` times, then F2.
-    void runUntil(const QByteArray& request, int times, const std::function<void()>& during = {})
-    {
+    void runUntil(const QByteArray& request, int times, const std::function<void()>& during = {}) {
         QTimer poll;
         bool fired = false;
         QElapsedTimer guard;
@@ -142,8 +132,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(m_dir.isValid());
         QDir::setCurrent(m_dir.path());
         LoadSettingsAtStartup();
@@ -154,8 +143,7 @@ private Q_SLOTS:
         timing.drainQuietMs = 5;
         EcuLink::instance().setTiming(timing);
     }
-    void init()
-    {
+    void init() {
         m_window = std::make_unique<MainWindow>();
         ShellConfig config;
         config.makePort = [this](std::int16_t, QObject* parent) -> SerialControl* {
@@ -166,16 +154,14 @@ private Q_SLOTS:
         nav().ShowForward(QStringLiteral("Form1"));
         m_window->show();
     }
-    void cleanup()
-    {
+    void cleanup() {
         EcuLink::instance().setSerialControl(nullptr);
         m_window.reset();
     }
 
     // Reply bytes → what the screen shows. Expectations: "Name=text" for a label's text,
     // "Name~value" for a meter needle, bar or readout value, "Name:on" / "Name:off" for a lamp.
-    void rowsDecode_data()
-    {
+    void rowsDecode_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("pid");
         QTest::addColumn<QByteArray>("values");
@@ -207,16 +193,15 @@ private Q_SLOTS:
         row("intake air lowest", "Form15", 0x0F, "00", {"Label3_4=-40"});
         row("oxygen sensor 1", "Form15", 0x14, "6480", {"Label3_7=0.50", "Label3_8=0"});
         row("oxygen trim lowest", "Form15", 0x14, "6400", {"Label3_8=-100"});
-        row("oxygen sensor 2 group", "Form15", 0x1B, "C8FF",
-            {"Label3_9=1.00", "Label3_10=99"});
+        row("oxygen sensor 2 group", "Form15", 0x1B, "C8FF", {"Label3_9=1.00", "Label3_10=99"});
         row("injector", "Form15", 0xE4, "64", {"Label3_12=12.8"});
         row("isc steps and duty", "Form15", 0xE5, "96", {"Label3_14=150"});
         row("trc voltages and duties", "Form56", 0xB2, "FFFFFFFFFFFF",
             {"Label3_0=5.00", "Label3_2=5.00", "Label3_3=5.00", "Label3_4=5.00", "Label3_7=255",
              "Label3_8=255"});
         row("trc long status reply", "Form56", 0xB3, "80FFFFFFFFFF",
-            {"Label3_9=100", "Label3_10=5.00", "Label3_12=125", "Label3_13=20.0",
-             "Label3_14=2.55", "Label6_1:off", "Label6_7:off"});
+            {"Label3_9=100", "Label3_10=5.00", "Label3_12=125", "Label3_13=20.0", "Label3_14=2.55",
+             "Label6_1:off", "Label6_7:off"});
         row("trc lamps all on", "Form56", 0xB3, "7F10",
             {"Label6_1:on", "Label6_2:on", "Label6_3:on", "Label6_4:on", "Label6_5:on",
              "Label6_6:on", "Label6_7:on", "Label3_9=6"});
@@ -232,11 +217,9 @@ private Q_SLOTS:
             {"Label12_0:off", "Label12_2:off", "Label12_7:off"});
         row("ect shift lamps of B", "Form59", 0xF9, "010F",
             {"Label12_7:on", "Label12_12:on", "Label12_15:on"});
-        row("cruise acceleration lowest", "Form61", 0xB9, "0000000000 00",
-            {"Label3_4=-2126.4"});
+        row("cruise acceleration lowest", "Form61", 0xB9, "0000000000 00", {"Label3_4=-2126.4"});
         row("cruise acceleration zero", "Form61", 0xB9, "67D4000000 00", {"Label3_4=0.0"});
-        row("cruise acceleration highest", "Form61", 0xB9, "FFFF000000 00",
-            {"Label3_4=3116.4"});
+        row("cruise acceleration highest", "Form61", 0xB9, "FFFF000000 00", {"Label3_4=3116.4"});
         row("cruise steering centre", "Form61", 0xB9, "0000008000 30",
             {"Label3_8=0", "Label8_16:off", "Label8_17:off", "Label8_20:off", "Label8_23:off"});
         row("cruise steering ends", "Form61", 0xB9, "000000FFFF 00", {"Label3_8=36863"});
@@ -250,8 +233,7 @@ private Q_SLOTS:
             {"Label8_10:off", "Label8_11:off", "Label8_12:off", "Label8_13:off", "Label8_14:off",
              "Label8_15:off", "Label8_0:on"});
     }
-    void rowsDecode()
-    {
+    void rowsDecode() {
         QFETCH(QString, screen);
         QFETCH(int, pid);
         QFETCH(QByteArray, values);
@@ -279,8 +261,7 @@ private Q_SLOTS:
     }
 
     // Only the rows whose PIDs the ECU declares go on the wire, in table order.
-    void requestsFollowTheSupportBitmaps_data()
-    {
+    void requestsFollowTheSupportBitmaps_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QList<int>>("supported");
         QTest::addColumn<QList<QByteArray>>("pass");
@@ -298,8 +279,7 @@ private Q_SLOTS:
             << "Form56" << QList<int>{0xB3, 0x05}
             << QList<QByteArray>{EcuLink::requestFrame(0x05), EcuLink::requestFrame(0xB3)};
     }
-    void requestsFollowTheSupportBitmaps()
-    {
+    void requestsFollowTheSupportBitmaps() {
         QFETCH(QString, screen);
         QFETCH(QList<int>, supported);
         QFETCH(QList<QByteArray>, pass);
@@ -316,8 +296,7 @@ private Q_SLOTS:
         QCOMPARE(m_fake->writtenBytes().left(expected.size()).toHex(' '), expected.toHex(' '));
     }
 
-    void passWithNothingToSendStillTakesTheStopKey()
-    {
+    void passWithNothingToSendStillTakesTheStopKey() {
         open("Form16");
         scriptAdapter({});
         QTimer::singleShot(30, this, [this] { press(Qt::Key_F2); });
@@ -326,8 +305,7 @@ private Q_SLOTS:
         QCOMPARE(occurrences(m_fake->writtenBytes(), EcuLink::endCommand()), 1);
     }
 
-    void lampsThatNeedALongerReplyKeepTheirState()
-    {
+    void lampsThatNeedALongerReplyKeepTheirState() {
         open("Form16");
         scriptAdapter({0xE8});
         // Cell 8 holds the checksum of a two-value reply (B3h, bit 0 set): not byte C.
@@ -341,13 +319,13 @@ private Q_SLOTS:
         QVERIFY(lampOn("Label9_23"));
     }
 
-    void rowsReadFixedCellsOfAShortReply()
-    {
+    void rowsReadFixedCellsOfAShortReply() {
         // B2 answers short: its C, D, E, F cells still hold B3's longer reply before it.
         open("Form56");
         scriptAdapter({0xB2, 0xB3});
         m_fake->answer(EcuLink::requestFrame(0xB2), reply(0xB2, QByteArray::fromHex("3264")));
-        m_fake->answer(EcuLink::requestFrame(0xB3), reply(0xB3, QByteArray::fromHex("00000032C80A")));
+        m_fake->answer(EcuLink::requestFrame(0xB3),
+                       reply(0xB3, QByteArray::fromHex("00000032C80A")));
         runUntil(EcuLink::requestFrame(0xB2), 3);
         QCOMPARE(text("Label3_0"), QStringLiteral("0.98")); // 50 counts
         QCOMPARE(text("Label3_4"), QStringLiteral("0.98")); // B3's D, 50 counts
@@ -355,23 +333,23 @@ private Q_SLOTS:
         QCOMPARE(text("Label3_8"), QStringLiteral("10"));   // B3's F
     }
 
-    void shortReplyLeavesTheLongRowValuesAlone()
-    {
+    void shortReplyLeavesTheLongRowValuesAlone() {
         open("Form56");
         scriptAdapter({0xB3});
-        m_fake->answer(EcuLink::requestFrame(0xB3), reply(0xB3, QByteArray::fromHex("00FFFFFFFFFF")), 2);
+        m_fake->answer(EcuLink::requestFrame(0xB3),
+                       reply(0xB3, QByteArray::fromHex("00FFFFFFFFFF")), 2);
         m_fake->answer(EcuLink::requestFrame(0xB3), reply(0xB3, QByteArray::fromHex("7F80")));
         runUntil(EcuLink::requestFrame(0xB3), 4);
         QCOMPARE(text("Label3_9"), QStringLiteral("50"));
         QVERIFY(lampOn("Label6_1"));
-        for (const char* kept : {"Label3_10=5.00", "Label3_12=125", "Label3_13=20.0", "Label3_14=2.55"}) {
+        for (const char* kept :
+             {"Label3_10=5.00", "Label3_12=125", "Label3_13=20.0", "Label3_14=2.55"}) {
             const QStringList p = QString::fromLatin1(kept).split('=');
             QCOMPARE(text(p[0]), p[1]);
         }
     }
 
-    void neutralBeforeTheFirstReply()
-    {
+    void neutralBeforeTheFirstReply() {
         open("Form61");
         QCOMPARE(text("Label3_1"), QString());
         QVERIFY(std::isnan(control<CBLevel>("CBLevel1_1")->value()));
@@ -381,8 +359,7 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>("Label8_0")->palette().color(QPalette::Window), QColor(64, 0, 0));
     }
 
-    void keysByRunState()
-    {
+    void keysByRunState() {
         open("Form16");
         press(Qt::Key_F2); // idle: nothing
         QCOMPARE(m_fake->writtenBytes(), QByteArray());
@@ -411,8 +388,7 @@ private Q_SLOTS:
         QCOMPARE(nav().current()->id(), QStringLiteral("Form11"));
     }
 
-    void lostLineEndsTheLoopAndTheNextStartReopens()
-    {
+    void lostLineEndsTheLoopAndTheNextStartReopens() {
         open("Form16");
         scriptAdapter({0x05});
         m_fake->answer(EcuLink::requestFrame(0x05), reply(0x05, QByteArray::fromHex("50")), 1);
@@ -435,8 +411,25 @@ private Q_SLOTS:
         QCOMPARE(m_fake->openCount(), opens + 1);
     }
 
-    void analogPanelShowsCalibratedChannels()
-    {
+    void closingTheWindowEndsARunningLoop() {
+        open("Form16");
+        scriptAdapter({0x05});
+        m_fake->answer(EcuLink::requestFrame(0x05), reply(0x05, QByteArray::fromHex("50")), 1);
+        QTimer poll;
+        poll.setInterval(1);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (occurrences(m_fake->writtenBytes(), EcuLink::requestFrame(0x05)) >= 2) {
+                poll.stop();
+                m_window->close();
+            }
+        });
+        poll.start();
+        press(Qt::Key_F1); // returns only when the loop has ended
+        QCOMPARE(monitor()->RunState, std::int16_t(0));
+        QVERIFY(!EcuLink::instance().isWaiting());
+    }
+
+    void analogPanelShowsCalibratedChannels() {
         AdSettings = AdSettingsFile::defaults();
         AdSettings.Channel[0] = {1.0f, 10.0f, 4.0f, 20.0f}; // count 0x00 → 6.7
         ApplyCalibration();
@@ -451,8 +444,7 @@ private Q_SLOTS:
         ApplyCalibration();
     }
 
-    void loggingKeyUnloadsTheScreenAndItComesBackFresh()
-    {
+    void loggingKeyUnloadsTheScreenAndItComesBackFresh() {
         open("Form15");
         scriptAdapter({0x05});
         m_fake->answer(EcuLink::requestFrame(0x05), reply(0x05, QByteArray::fromHex("50")));

@@ -14,21 +14,18 @@ private:
     QTemporaryDir m_dir;
     QString m_oldDir;
 
-    static QByteArray fileBytes()
-    {
+    static QByteArray fileBytes() {
         QFile f(AdSettingsFile::FileName);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static void writeFile(const QByteArray& bytes)
-    {
+    static void writeFile(const QByteArray& bytes) {
         QFile f(AdSettingsFile::FileName);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(m_dir.isValid());
         m_oldDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
@@ -36,15 +33,13 @@ private Q_SLOTS:
     void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
     void init() { QFile::remove(AdSettingsFile::FileName); }
 
-    void roundTripKeepsEveryValue_data()
-    {
+    void roundTripKeepsEveryValue_data() {
         QTest::addColumn<qint16>("port");
         QTest::newRow("lowest port") << qint16(-32768);
         QTest::newRow("highest port") << qint16(32767);
         QTest::newRow("com 3") << qint16(3);
     }
-    void roundTripKeepsEveryValue()
-    {
+    void roundTripKeepsEveryValue() {
         QFETCH(qint16, port);
         AdSettingsRecord r;
         // negative slope, high voltage below low, and 0.1 stored as the nearest single
@@ -64,10 +59,9 @@ private Q_SLOTS:
         QCOMPARE(AdSettings.Channel[2].LowVolt, 0.1f);
     }
 
-    void layoutIsLittleEndianAtFixedOffsets()
-    {
+    void layoutIsLittleEndianAtFixedOffsets() {
         AdSettings = AdSettingsRecord{};
-        AdSettings.Channel[0].LowVolt = 1.0f;  // 00 00 80 3F
+        AdSettings.Channel[0].LowVolt = 1.0f;    // 00 00 80 3F
         AdSettings.Channel[3].HighValue = -2.0f; // offset 60: 00 00 00 C0
         AdSettings.PortNumber = 0x0102;
         QVERIFY(WriteAdSettings());
@@ -78,8 +72,7 @@ private Q_SLOTS:
         QCOMPARE(b.mid(66), QByteArray(34, '\0'));
     }
 
-    void saveKeepsTheTailOfALongerFile()
-    {
+    void saveKeepsTheTailOfALongerFile() {
         QByteArray original(100, '\x11');
         original += QByteArray("TAIL-OF-FILE");
         original[70] = '\x5a'; // filler of record 1 stays too
@@ -94,8 +87,7 @@ private Q_SLOTS:
         QCOMPARE(AdSettingsFile::decode(b).PortNumber, qint16(7));
     }
 
-    void missingFileIsCreatedWithDefaults()
-    {
+    void missingFileIsCreatedWithDefaults() {
         AdSettings = AdSettingsRecord{};
         QVERIFY(LoadSettingsAtStartup().isEmpty());
         QVERIFY(QFile::exists(AdSettingsFile::FileName));
@@ -107,8 +99,7 @@ private Q_SLOTS:
         }
     }
 
-    void shortFileReadsAsZerosAndIsNotRewritten()
-    {
+    void shortFileReadsAsZerosAndIsNotRewritten() {
         AdSettings = AdSettingsFile::defaults();
         const QByteArray shortFile = QByteArray::fromHex("0000803f000020410000");
         writeFile(shortFile); // channel 1 LowVolt 1.0, LowValue 10.0, then cut short
@@ -120,8 +111,7 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(), shortFile);
     }
 
-    void calibration_data()
-    {
+    void calibration_data() {
         QTest::addColumn<float>("lowVolt");
         QTest::addColumn<float>("lowValue");
         QTest::addColumn<float>("highVolt");
@@ -132,8 +122,7 @@ private Q_SLOTS:
         QTest::newRow("points swapped") << 4.0f << 20.0f << 1.0f << 10.0f << 0.0653595f;
         QTest::newRow("equal voltages") << 2.0f << 3.0f << 2.0f << 9.0f << 0.0f;
     }
-    void calibration()
-    {
+    void calibration() {
         QFETCH(float, lowVolt);
         QFETCH(float, lowValue);
         QFETCH(float, highVolt);
@@ -144,8 +133,7 @@ private Q_SLOTS:
         QVERIFY2(std::abs(s - slope) < 1e-6f, qPrintable(QString::number(s, 'g', 9)));
     }
 
-    void calibrationMapsCountsThroughBothPoints()
-    {
+    void calibrationMapsCountsThroughBothPoints() {
         AdSettings = AdSettingsFile::defaults();
         AdSettings.Channel[1] = {1.0f, 10.0f, 4.0f, 20.0f};
         AdSettings.Channel[2] = {2.0f, 7.0f, 2.0f, 9.0f};

@@ -11,23 +11,20 @@ class TestDataFolder : public QObject {
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void overrideWinsAndIsCreated()
-    {
+    void overrideWinsAndIsCreated() {
         QTemporaryDir dir;
         const QString wanted = dir.filePath(QStringLiteral("a/b"));
         QCOMPARE(chooseDataFolder(wanted, dir.path()), QDir(wanted).absolutePath());
         QVERIFY(QDir(wanted).exists());
     }
 
-    void writableProgramFolderIsUsed()
-    {
+    void writableProgramFolderIsUsed() {
         QTemporaryDir dir;
         QCOMPARE(chooseDataFolder(QString(), dir.path()), QDir(dir.path()).absolutePath());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0); // probe removed
     }
 
-    void unwritableProgramFolderFallsBackToTheUserFolder()
-    {
+    void unwritableProgramFolderFallsBackToTheUserFolder() {
         // A folder below a plain file can be written by nobody, root included.
         QTemporaryDir dir;
         QFile blocker(dir.filePath(QStringLiteral("file")));

@@ -28,17 +28,14 @@ private:
 
     Navigator& nav() { return m_window->navigator(); }
     QString current() { return nav().current() ? nav().current()->id() : QString(); }
-    void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
+    void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(m_window.get(), Qt::Key(key), mods);
     }
-    void pressAll(const Keys& keys)
-    {
+    void pressAll(const Keys& keys) {
         for (int k : keys)
             press(k);
     }
-    void start()
-    {
+    void start() {
         m_window = std::make_unique<MainWindow>();
         ShellConfig config;
         config.productLine = QStringLiteral("test");
@@ -58,29 +55,25 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(m_dir.isValid());
         QDir::setCurrent(m_dir.path());
         LoadSettingsAtStartup();
     }
-    void init()
-    {
+    void init() {
         m_portDevice.clear();
         m_portsMade = 0;
         m_fake = nullptr;
         start();
         QCOMPARE(current(), QStringLiteral("Form1"));
     }
-    void cleanup()
-    {
+    void cleanup() {
         EcuLink::instance().setSerialControl(nullptr);
         m_window.reset();
     }
 
     // Every binding of the navigation table, and the keys that must leave a screen alone.
-    void keyLeadsToScreen_data()
-    {
+    void keyLeadsToScreen_data() {
         QTest::addColumn<Keys>("path"); // keys from the title screen to the screen under test
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
@@ -94,38 +87,61 @@ private Q_SLOTS:
             const char* to;
         };
         const Row rows[] = {
-            {{}, "Form1", F1, "Form10"},       {{}, "Form1", F3, "Form30"},
-            {{}, "Form1", F4, "Form4"},        {{}, "Form1", F2, "Form1"},
-            {{}, "Form1", Qt::Key_A, "Form1"}, {{}, "Form1", Enter, "Form1"},
-            {{F1}, "Form10", F1, "Form11"},    {{F1}, "Form10", F2, "Form55"},
-            {{F1}, "Form10", F3, "Form58"},    {{F1}, "Form10", F4, "Form60"},
-            {{F1}, "Form10", F5, "Form1"},     {{F1, F1}, "Form11", F1, "Form15"},
-            {{F1, F1}, "Form11", F2, "Form16"}, {{F1, F1}, "Form11", F4, "Form18"},
-            {{F1, F1}, "Form11", F5, "Form10"}, {{F1, F1}, "Form11", F3, "Form11"},
-            {{F1, F2}, "Form55", F1, "Form56"}, {{F1, F2}, "Form55", F4, "Form57"},
-            {{F1, F2}, "Form55", F5, "Form10"}, {{F1, F2}, "Form55", F2, "Form55"},
-            {{F1, F2}, "Form55", F3, "Form55"}, {{F1, F3}, "Form58", F1, "Form59"},
-            {{F1, F3}, "Form58", F4, "Form6"},  {{F1, F3}, "Form58", F5, "Form10"},
-            {{F1, F3}, "Form58", F2, "Form58"}, {{F1, F3}, "Form58", F3, "Form58"},
-            {{F1, F4}, "Form60", F1, "Form61"}, {{F1, F4}, "Form60", F4, "Form62"},
-            {{F1, F4}, "Form60", F5, "Form10"}, {{F1, F4}, "Form60", F2, "Form60"},
-            {{F1, F4}, "Form60", F3, "Form60"}, {{F1, F1, F1}, "Form15", F5, "Form11"},
-            {{F1, F1, F1}, "Form15", F3, "Form30"}, {{F1, F1, F2}, "Form16", F5, "Form11"},
-            {{F1, F1, F4}, "Form18", F5, "Form11"}, {{F1, F2, F1}, "Form56", F5, "Form55"},
-            {{F1, F2, F4}, "Form57", F5, "Form55"}, {{F1, F3, F1}, "Form59", F5, "Form58"},
-            {{F1, F3, F4}, "Form6", F5, "Form58"},  {{F1, F4, F1}, "Form61", F5, "Form60"},
-            {{F1, F4, F4}, "Form62", F5, "Form60"}, {{F3}, "Form30", Enter, "Form5"},
-            {{F3}, "Form30", F5, "Form1"},      {{F1, F1, F1, F3}, "Form30", Enter, "Form19"},
-            {{F1, F1, F1, F3}, "Form30", F5, "Form15"}, {{F3, Enter}, "Form5", F5, "Form30"},
-            {{F1, F1, F1, F3, Enter}, "Form19", F2, "Form30"}, {{F4}, "Form4", F5, "Form1"},
+            {{}, "Form1", F1, "Form10"},
+            {{}, "Form1", F3, "Form30"},
+            {{}, "Form1", F4, "Form4"},
+            {{}, "Form1", F2, "Form1"},
+            {{}, "Form1", Qt::Key_A, "Form1"},
+            {{}, "Form1", Enter, "Form1"},
+            {{F1}, "Form10", F1, "Form11"},
+            {{F1}, "Form10", F2, "Form55"},
+            {{F1}, "Form10", F3, "Form58"},
+            {{F1}, "Form10", F4, "Form60"},
+            {{F1}, "Form10", F5, "Form1"},
+            {{F1, F1}, "Form11", F1, "Form15"},
+            {{F1, F1}, "Form11", F2, "Form16"},
+            {{F1, F1}, "Form11", F4, "Form18"},
+            {{F1, F1}, "Form11", F5, "Form10"},
+            {{F1, F1}, "Form11", F3, "Form11"},
+            {{F1, F2}, "Form55", F1, "Form56"},
+            {{F1, F2}, "Form55", F4, "Form57"},
+            {{F1, F2}, "Form55", F5, "Form10"},
+            {{F1, F2}, "Form55", F2, "Form55"},
+            {{F1, F2}, "Form55", F3, "Form55"},
+            {{F1, F3}, "Form58", F1, "Form59"},
+            {{F1, F3}, "Form58", F4, "Form6"},
+            {{F1, F3}, "Form58", F5, "Form10"},
+            {{F1, F3}, "Form58", F2, "Form58"},
+            {{F1, F3}, "Form58", F3, "Form58"},
+            {{F1, F4}, "Form60", F1, "Form61"},
+            {{F1, F4}, "Form60", F4, "Form62"},
+            {{F1, F4}, "Form60", F5, "Form10"},
+            {{F1, F4}, "Form60", F2, "Form60"},
+            {{F1, F4}, "Form60", F3, "Form60"},
+            {{F1, F1, F1}, "Form15", F5, "Form11"},
+            {{F1, F1, F1}, "Form15", F3, "Form30"},
+            {{F1, F1, F2}, "Form16", F5, "Form11"},
+            {{F1, F1, F4}, "Form18", F5, "Form11"},
+            {{F1, F2, F1}, "Form56", F5, "Form55"},
+            {{F1, F2, F4}, "Form57", F5, "Form55"},
+            {{F1, F3, F1}, "Form59", F5, "Form58"},
+            {{F1, F3, F4}, "Form6", F5, "Form58"},
+            {{F1, F4, F1}, "Form61", F5, "Form60"},
+            {{F1, F4, F4}, "Form62", F5, "Form60"},
+            {{F3}, "Form30", Enter, "Form5"},
+            {{F3}, "Form30", F5, "Form1"},
+            {{F1, F1, F1, F3}, "Form30", Enter, "Form19"},
+            {{F1, F1, F1, F3}, "Form30", F5, "Form15"},
+            {{F3, Enter}, "Form5", F5, "Form30"},
+            {{F1, F1, F1, F3, Enter}, "Form19", F2, "Form30"},
+            {{F4}, "Form4", F5, "Form1"},
         };
         for (const Row& r : rows)
             QTest::addRow("%s key %d -> %s (via %lld keys)", r.from, r.key, r.to,
                           qlonglong(r.path.size()))
                 << r.path << QString::fromLatin1(r.from) << r.key << QString::fromLatin1(r.to);
     }
-    void keyLeadsToScreen()
-    {
+    void keyLeadsToScreen() {
         QFETCH(Keys, path);
         QFETCH(QString, from);
         QFETCH(int, key);
@@ -137,16 +153,14 @@ private Q_SLOTS:
         QVERIFY(nav().current()->isVisible());
     }
 
-    void modifiersAreNotLookedAt()
-    {
+    void modifiersAreNotLookedAt() {
         press(Qt::Key_F1, Qt::ShiftModifier);
         QCOMPARE(current(), QStringLiteral("Form10"));
         press(Qt::Key_F2, Qt::ControlModifier);
         QCOMPARE(current(), QStringLiteral("Form55"));
     }
 
-    void ecuSelectLoadsAndOpensThePortOnce()
-    {
+    void ecuSelectLoadsAndOpensThePortOnce() {
         pressAll({Qt::Key_F1, Qt::Key_F5, Qt::Key_F1});
         QCOMPARE(current(), QStringLiteral("Form10"));
         QCOMPARE(m_portsMade, 1);
@@ -155,8 +169,7 @@ private Q_SLOTS:
         QCOMPARE(EcuLink::instance().serialControl(), m_fake);
     }
 
-    void fileBoxCallerTellsWhereTheFileBoxWasEntered()
-    {
+    void fileBoxCallerTellsWhereTheFileBoxWasEntered() {
         nav().FileBoxCaller = 0;
         press(Qt::Key_F3);
         QCOMPARE(nav().FileBoxCaller, std::int16_t(5));
@@ -169,8 +182,7 @@ private Q_SLOTS:
         QCOMPARE(nav().FileBoxCaller, std::int16_t(0));
     }
 
-    void screensKeepTheirStateWhileHiddenAndTheFileBoxIsDestroyed()
-    {
+    void screensKeepTheirStateWhileHiddenAndTheFileBoxIsDestroyed() {
         pressAll({Qt::Key_F1, Qt::Key_F1});
         QPointer<Screen> menu = nav().current();
         pressAll({Qt::Key_F5, Qt::Key_F1});
@@ -185,8 +197,7 @@ private Q_SLOTS:
         QVERIFY(!nav().existing(QStringLiteral("Form30")));
     }
 
-    void f5OnTheTitleEndsTheProgram()
-    {
+    void f5OnTheTitleEndsTheProgram() {
         pressAll({Qt::Key_F1, Qt::Key_F1, Qt::Key_F5, Qt::Key_F5});
         QCOMPARE(current(), QStringLiteral("Form1"));
         QSignalSpy exit(&nav(), &Navigator::exitRequested);
@@ -194,8 +205,7 @@ private Q_SLOTS:
         QCOMPARE(exit.count(), 1);
     }
 
-    void aPortThatWillNotOpenIsReportedAndTriedAgain()
-    {
+    void aPortThatWillNotOpenIsReportedAndTriedAgain() {
         cleanup();
         m_portDevice = QStringLiteral("/dev/korvel-no-such-port");
         start();
