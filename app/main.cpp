@@ -94,5 +94,9 @@ int main(int argc, char* argv[]) {
     if (!settingsNote.isEmpty())
         window.navigator().current()->showOperatorMessage(settingsNote);
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    // The port (owned by the ECU select screen) and the trace go before the shared link.
+    EcuLink::instance().setSerialControl(nullptr);
+    EcuLink::instance().setTrace(nullptr);
+    return code;
 }

@@ -111,6 +111,13 @@ std::vector<GaugeDef> baseGauges() {
     };
 }
 
+// An oxygen sensor: its voltage and fuel trim on a pair of bars shared by a group of PIDs.
+MonitorRow oxygenSensorRow(std::uint8_t pid, int voltsBar) {
+    return {pid,
+            {{K::LevelAndText, voltsBar, oxygenVolts, "0.00"},
+             {K::LevelAndText, voltsBar + 1, fuelTrim, "###0"}}};
+}
+
 std::vector<GaugeDef> plus(std::vector<GaugeDef> a, const std::vector<GaugeDef>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -233,22 +240,14 @@ const MonitorDefinition& MonitorTables::engineAnalog() {
             {0x0F, {{K::LevelAndText, 4, aMinus40, "###0"}}},
             {0x10, {{K::LevelAndText, 5, airFlow, "##0.#"}}},
             {0x11, {{K::LevelAndText, 6, percentA, "##0"}}},
-            {0x14,
-             {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
-            {0x15,
-             {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
-            {0x16,
-             {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
-            {0x17,
-             {{K::LevelAndText, 7, oxygenVolts, "0.00"}, {K::LevelAndText, 8, fuelTrim, "###0"}}},
-            {0x18,
-             {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
-            {0x19,
-             {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
-            {0x1A,
-             {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
-            {0x1B,
-             {{K::LevelAndText, 9, oxygenVolts, "0.00"}, {K::LevelAndText, 10, fuelTrim, "###0"}}},
+            oxygenSensorRow(0x14, 7),
+            oxygenSensorRow(0x15, 7),
+            oxygenSensorRow(0x16, 7),
+            oxygenSensorRow(0x17, 7),
+            oxygenSensorRow(0x18, 9),
+            oxygenSensorRow(0x19, 9),
+            oxygenSensorRow(0x1A, 9),
+            oxygenSensorRow(0x1B, 9),
             {0xE4, {{K::LevelAndText, 12, injector, "#0.0"}}},
             {0xE5, {{K::LevelAndText, 14, byteA, "##0"}}},
             {0xE6, {{K::LevelAndText, 13, percentA, "##0"}}},

@@ -108,8 +108,9 @@ private:
             m_fake->answer(EcuLink::requestFrame(base), reply(base, bitmap(base, supported)));
     }
 
-    // F1, then runs `during` once the loop has written `request` `times` times, then F2.
-    void runUntil(const QByteArray& request, int times, const std::function<void()>& during = {}) {
+    // F1; once the loop has written `request` `times` times, `action` runs inside the loop's
+    // wait and must end the loop. F1 returns when the loop has returned.
+    void runLoopAndThen(const QByteArray& request, int times, const std::function<void()>& action) {
         QTimer poll;
         bool fired = false;
         QElapsedTimer guard;
@@ -121,14 +122,24 @@ private:
                 return;
             poll.stop();
             fired = reached;
-            if (during)
-                during();
-            press(Qt::Key_F2);
+            if (reached)
+                action();
+            else
+                press(Qt::Key_F2);
         });
         poll.start();
         press(Qt::Key_F1);
         QVERIFY2(fired, "the loop never sent the awaited request");
         QCOMPARE(monitor()->RunState, std::int16_t(0));
+    }
+
+    // F1, then runs `during` once the loop has written `request` `times` times, then F2.
+    void runUntil(const QByteArray& request, int times, const std::function<void()>& during = {}) {
+        runLoopAndThen(request, times, [&] {
+            if (during)
+                during();
+            press(Qt::Key_F2);
+        });
     }
 
 private Q_SLOTS:
@@ -392,17 +403,7 @@ private Q_SLOTS:
         open("Form16");
         scriptAdapter({0x05});
         m_fake->answer(EcuLink::requestFrame(0x05), reply(0x05, QByteArray::fromHex("50")), 1);
-        QTimer poll;
-        poll.setInterval(1);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (occurrences(m_fake->writtenBytes(), EcuLink::requestFrame(0x05)) >= 2) {
-                poll.stop();
-                m_fake->injectLineLost();
-            }
-        });
-        poll.start();
-        press(Qt::Key_F1);
-        QCOMPARE(monitor()->RunState, std::int16_t(0));
+        runLoopAndThen(EcuLink::requestFrame(0x05), 2, [this] { m_fake->injectLineLost(); });
         QVERIFY(control("Image14_0")->isVisible());
         QVERIFY2(nav().current()->bottomLine()->text().contains(m_fake->portName()),
                  qPrintable(nav().current()->bottomLine()->text()));
@@ -415,16 +416,7 @@ private Q_SLOTS:
         open("Form16");
         scriptAdapter({0x05});
         m_fake->answer(EcuLink::requestFrame(0x05), reply(0x05, QByteArray::fromHex("50")), 1);
-        QTimer poll;
-        poll.setInterval(1);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (occurrences(m_fake->writtenBytes(), EcuLink::requestFrame(0x05)) >= 2) {
-                poll.stop();
-                m_window->close();
-            }
-        });
-        poll.start();
-        press(Qt::Key_F1); // returns only when the loop has ended
+        runLoopAndThen(EcuLink::requestFrame(0x05), 2, [this] { m_window->close(); });
         QCOMPARE(monitor()->RunState, std::int16_t(0));
         QVERIFY(!EcuLink::instance().isWaiting());
     }
