@@ -18,31 +18,63 @@
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("korvel"));
-    QApplication::setApplicationVersion(QStringLiteral(KORVEL_VERSION));
+namespace {
 
-    QCommandLineParser parser;
+struct Options {
+    QCommandLineOption port{QStringLiteral("port"),
+                            QStringLiteral("Use this serial device for the adapter, whatever the "
+                                           "settings say (e.g. /dev/ttyUSB0, /dev/pts/3, COM7)."),
+                            QStringLiteral("DEVICE")};
+    QCommandLineOption dataDir{QStringLiteral("data-dir"),
+                               QStringLiteral("Keep the settings file and the log boxes in DIR."),
+                               QStringLiteral("DIR")};
+    QCommandLineOption trace{
+        QStringLiteral("trace"),
+        QStringLiteral("Write every byte sent and received, with time stamps, to FILE."),
+        QStringLiteral("FILE")};
+};
+
+void describe(QCommandLineParser& parser, const Options& options) {
     parser.setApplicationDescription(QStringLiteral(
         "KORVEL engine diagnostic scanner. Port 0 of the settings file is the built-in "
         "simulated vehicle; port n is the n-th serial port."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption portOption(
-        QStringLiteral("port"),
-        QStringLiteral("Use this serial device for the adapter, whatever the settings say "
-                       "(e.g. /dev/ttyUSB0, /dev/pts/3, COM7)."),
-        QStringLiteral("DEVICE"));
-    const QCommandLineOption dataOption(
-        QStringLiteral("data-dir"),
-        QStringLiteral("Keep the settings file and the log boxes in DIR."), QStringLiteral("DIR"));
-    const QCommandLineOption traceOption(
-        QStringLiteral("trace"),
-        QStringLiteral("Write every byte sent and received, with time stamps, to FILE."),
-        QStringLiteral("FILE"));
-    parser.addOptions({portOption, dataOption, traceOption});
+    parser.addOptions({options.port, options.dataDir, options.trace});
+}
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("korvel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVEL_VERSION));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const Options options;
+    // Help and version need no display. (Other mistakes are reported once Qt has taken its
+    // own options such as -platform out of the arguments.)
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
+            arg == "--version") {
+            QCoreApplication core(argc, argv);
+            nameApplication();
+            QCommandLineParser parser;
+            describe(parser, options);
+            parser.process(core); // prints and exits
+            return 0;
+        }
+    }
+
+    QApplication app(argc, argv);
+    nameApplication();
+    QCommandLineParser parser;
+    describe(parser, options);
     parser.process(app);
+    const QCommandLineOption& portOption = options.port;
+    const QCommandLineOption& dataOption = options.dataDir;
+    const QCommandLineOption& traceOption = options.trace;
 
     // Relative paths on the command line mean the folder the program was started from.
     const QString startFolder = QDir::currentPath();
