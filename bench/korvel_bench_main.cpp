@@ -1,17 +1,21 @@
-// korvel-bench: how close the ECU link comes to the line's own limit, and what it costs.
-// Reads a fixed sequence of PIDs for a while against the simulated vehicle in wire mode,
-// (a) through korvel-sim's pseudo-terminal and the Qt serial port, (b) in-process, and
+// korvel-bench: how close the program comes to the line's own limit, and what it costs.
+// Link: reads a fixed sequence of PIDs for a while against the simulated vehicle in wire
+// mode, (a) through korvel-sim's pseudo-terminal and the Qt serial port, (b) in-process, and
 // prints requests per second against the limit the line's timing allows, with the CPU time
 // this process used per wall-clock second.
+// Monitors: runs each of the five monitor screens in the real window (offscreen) against the
+// in-process simulated vehicle and prints passes per second against the line's limit, CPU
+// time per second, and the time from a reply's last byte to the repaint of its control.
 
 #include "ecu_link.h"
+#include "monitor_bench.h"
 #include "qt_serial_control.h"
 #include "sim_ecu.h"
 #include "simulated_vehicle.h"
 #include "wire_schedule.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -106,31 +110,8 @@ std::optional<Result> runOverPty(const QString& simPath, double seconds) {
     return result;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ECU link throughput and CPU benchmark."));
-    parser.addHelpOption();
-    const QCommandLineOption secondsOption(QStringLiteral("seconds"),
-                                           QStringLiteral("Measuring time per case (default 10)."),
-                                           QStringLiteral("s"), QStringLiteral("10"));
-    const QCommandLineOption simOption(QStringLiteral("sim"), QStringLiteral("Path of korvel-sim."),
-                                       QStringLiteral("path"), QStringLiteral(KORVEL_SIM_PATH));
-    parser.addOptions({secondsOption, simOption});
-    parser.process(app);
-    const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
-
-    QList<Result> results;
-    if (auto pty = runOverPty(parser.value(simOption), seconds))
-        results.append(*pty);
-    SimulatedVehicle::Options options;
-    options.timing = SimulatedVehicle::TimingMode::Wire;
-    SimulatedVehicle vehicle(options);
-    vehicle.open();
-    results.append(run(QStringLiteral("in-process SimulatedVehicle"), vehicle, seconds));
-
+// Link case table; true when every target is met.
+bool printLinkTable(const QList<Result>& results, double seconds) {
     const double limit = limitPerSecond();
     std::printf("PIDs 05 0C 0D 0E 10 11, %.0f s per case, wire timing (9600 baud, P2 25 ms, "
                 "P3 55 ms)\n\n",
@@ -138,15 +119,113 @@ int main(int argc, char* argv[]) {
     std::printf("%-30s | %10s | %7s | %10s | %10s\n", "case", "requests/s", "limit", "% of limit",
                 "CPU s per s");
     std::printf("%s\n", QByteArray(30 + 3 + 10 + 3 + 7 + 3 + 10 + 3 + 11, '-').constData());
-    int status = 0;
+    bool allMet = true;
     for (const Result& r : results) {
         std::printf("%-30s | %10.2f | %7.2f | %9.1f%% | %11.4f%s%s\n", qPrintable(r.name),
                     r.perSecond, limit, 100 * r.perSecond / limit, r.cpuPerSecond,
                     r.error.isEmpty() ? "" : "  ", qPrintable(r.error));
-        const bool met = r.error.isEmpty() && r.perSecond >= 0.97 * limit && r.cpuPerSecond <= 0.02;
-        if (!met)
-            status = 1;
+        if (!(r.error.isEmpty() && r.perSecond >= 0.97 * limit && r.cpuPerSecond <= 0.02))
+            allMet = false;
     }
     std::printf("\ntargets: >= 97%% of the limit, <= 0.02 CPU s per s\n");
-    return status;
+    return allMet;
+}
+
+constexpr double MonitorShareTarget = 0.95;
+constexpr double MonitorCpuTarget = 0.05;
+constexpr double MonitorRepaintTargetMs = 2.0;
+
+// Monitor table and the figures behind it; true when every target is met.
+bool printMonitorTable(const QList<MonitorBench::Result>& results, double seconds) {
+    std::printf("Monitor loops, main window on the offscreen platform, in-process simulated "
+                "vehicle in wire timing, %.0f s per screen\n\n",
+                seconds);
+    std::printf("%-22s | %8s | %6s | %10s | %11s | %s\n", "screen", "passes/s", "limit",
+                "% of limit", "CPU s per s", "reply->repaint median / max ms");
+    std::printf("%s\n", QByteArray(22 + 3 + 8 + 3 + 6 + 3 + 10 + 3 + 11 + 3 + 30, '-').constData());
+    bool allMet = true;
+    for (const MonitorBench::Result& r : results) {
+        if (r.limitPerSecond <= 0) {
+            std::printf("%-22s | %s\n", qPrintable(r.screen), qPrintable(r.error));
+            allMet = false;
+            continue;
+        }
+        const double share = r.passesPerSecond / r.limitPerSecond;
+        std::printf("%-22s | %8.3f | %6.3f | %9.1f%% | %11.4f | %6.2f / %6.2f%s%s\n",
+                    qPrintable(r.screen), r.passesPerSecond, r.limitPerSecond, 100 * share,
+                    r.cpuPerSecond, r.repaintMedianMs, r.repaintMaxMs,
+                    r.error.isEmpty() ? "" : "  ", qPrintable(r.error));
+        if (!r.error.isEmpty() || share < MonitorShareTarget || r.cpuPerSecond > MonitorCpuTarget ||
+            r.repaintSamples == 0 || r.strayPaints > 0 || r.repaintMaxMs >= MonitorRepaintTargetMs)
+            allMet = false;
+    }
+    std::printf("\ntargets: >= %.0f%% of the limit, <= %.2f CPU s per s, reply->repaint < %.0f ms\n",
+                100 * MonitorShareTarget, MonitorCpuTarget, MonitorRepaintTargetMs);
+    std::printf("\n%-22s | %8s | %9s | %13s | %12s | %11s | %8s | %6s\n", "screen", "requests",
+                "seen/pass", "limit ms/pass", "plain sum ms", "measured ms", "repaints", "stray");
+    for (const MonitorBench::Result& r : results) {
+        if (r.limitPerSecond <= 0)
+            continue;
+        std::printf("%-22s | %8d | %9.2f | %13.2f | %12.2f | %11.2f | %8d | %6d\n",
+                    qPrintable(r.screen), r.requestsPerPass, r.observedPerPass, r.modelPassMs,
+                    r.perRequestSumMs, r.measuredPassMs, r.repaintSamples, r.strayPaints);
+    }
+    std::printf("(limit: the simulator's wire schedule run for one steady pass; plain sum: each "
+                "request's own time added up, adapter commands without the hold; repaints: replies "
+                "that changed a control; stray: paints of watched controls that no reply before "
+                "them explains)\n");
+    return allMet;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The monitors are shown in a real window; without a display it goes offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("ECU link and monitor loop throughput, CPU and repaint benchmark."));
+    parser.addHelpOption();
+    const QCommandLineOption secondsOption(QStringLiteral("seconds"),
+                                           QStringLiteral("Measuring time per case (default 10)."),
+                                           QStringLiteral("s"), QStringLiteral("10"));
+    const QCommandLineOption simOption(QStringLiteral("sim"), QStringLiteral("Path of korvel-sim."),
+                                       QStringLiteral("path"), QStringLiteral(KORVEL_SIM_PATH));
+    const QCommandLineOption onlyOption(
+        QStringLiteral("only"), QStringLiteral("Run one part only: link or monitors."),
+        QStringLiteral("part"));
+    const QCommandLineOption verboseOption(
+        QStringLiteral("verbose"), QStringLiteral("List stray and slow repaints of the monitors."));
+    parser.addOptions({secondsOption, simOption, onlyOption, verboseOption});
+    parser.process(app);
+    const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
+    const QString only = parser.value(onlyOption);
+    if (!only.isEmpty() && only != QLatin1String("link") && only != QLatin1String("monitors")) {
+        std::fprintf(stderr, "korvel-bench: --only takes link or monitors\n");
+        return 2;
+    }
+
+    bool allMet = true;
+    if (only != QLatin1String("monitors")) {
+        QList<Result> results;
+        if (auto pty = runOverPty(parser.value(simOption), seconds))
+            results.append(*pty);
+        SimulatedVehicle::Options options;
+        options.timing = SimulatedVehicle::TimingMode::Wire;
+        SimulatedVehicle vehicle(options);
+        vehicle.open();
+        results.append(run(QStringLiteral("in-process SimulatedVehicle"), vehicle, seconds));
+        allMet = printLinkTable(results, seconds) && allMet;
+    }
+    if (only != QLatin1String("link")) {
+        if (only.isEmpty())
+            std::printf("\n");
+        MonitorBench bench(seconds);
+        bench.setVerbose(parser.isSet(verboseOption));
+        const QList<MonitorBench::Result> results = bench.run();
+        allMet = printMonitorTable(results, seconds) && allMet;
+    }
+    return allMet ? 0 : 1;
 }
