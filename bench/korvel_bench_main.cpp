@@ -159,21 +159,26 @@ bool printMonitorTable(const QList<MonitorBench::Result>& results, double second
             r.repaintSamples == 0 || r.strayPaints > 0 || r.repaintMaxMs >= MonitorRepaintTargetMs)
             allMet = false;
     }
-    std::printf("\ntargets: >= %.0f%% of the limit, <= %.2f CPU s per s, reply->repaint < %.0f ms\n",
-                100 * MonitorShareTarget, MonitorCpuTarget, MonitorRepaintTargetMs);
-    std::printf("\n%-22s | %8s | %9s | %13s | %12s | %11s | %8s | %6s\n", "screen", "requests",
-                "seen/pass", "limit ms/pass", "plain sum ms", "measured ms", "repaints", "stray");
+    std::printf(
+        "\ntargets: >= %.0f%% of the limit, <= %.2f CPU s per s, reply->repaint < %.0f ms\n",
+        100 * MonitorShareTarget, MonitorCpuTarget, MonitorRepaintTargetMs);
+    std::printf("\n%-22s | %8s | %9s | %13s | %12s | %11s | %8s | %9s | %5s | %s\n", "screen",
+                "requests", "seen/pass", "limit ms/pass", "plain sum ms", "measured ms", "repaints",
+                "neighbour", "stray", "turnaround median / max ms (hold hides up to)");
     for (const MonitorBench::Result& r : results) {
         if (r.limitPerSecond <= 0)
             continue;
-        std::printf("%-22s | %8d | %9.2f | %13.2f | %12.2f | %11.2f | %8d | %6d\n",
+        std::printf("%-22s | %8d | %9.2f | %13.2f | %12.2f | %11.2f | %8d | %9d | %5d | %6.2f / "
+                    "%6.2f (%.2f)\n",
                     qPrintable(r.screen), r.requestsPerPass, r.observedPerPass, r.modelPassMs,
-                    r.perRequestSumMs, r.measuredPassMs, r.repaintSamples, r.strayPaints);
+                    r.perRequestSumMs, r.measuredPassMs, r.repaintSamples, r.neighbourPaints,
+                    r.strayPaints, r.turnaroundMedianMs, r.turnaroundMaxMs, r.holdHeadroomMs);
     }
     std::printf("(limit: the simulator's wire schedule run for one steady pass; plain sum: each "
                 "request's own time added up, adapter commands without the hold; repaints: replies "
-                "that changed a control; stray: paints of watched controls that no reply before "
-                "them explains)\n");
+                "that changed a control; neighbour: paints of a control overlapping one the reply "
+                "wrote; stray: paints of watched controls that no reply before them explains; "
+                "turnaround: from a reply's last byte to the next request's last byte written)\n");
     return allMet;
 }
 
@@ -193,9 +198,9 @@ int main(int argc, char* argv[]) {
                                            QStringLiteral("s"), QStringLiteral("10"));
     const QCommandLineOption simOption(QStringLiteral("sim"), QStringLiteral("Path of korvel-sim."),
                                        QStringLiteral("path"), QStringLiteral(KORVEL_SIM_PATH));
-    const QCommandLineOption onlyOption(
-        QStringLiteral("only"), QStringLiteral("Run one part only: link or monitors."),
-        QStringLiteral("part"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+                                        QStringLiteral("Run one part only: link or monitors."),
+                                        QStringLiteral("part"));
     const QCommandLineOption verboseOption(
         QStringLiteral("verbose"), QStringLiteral("List stray and slow repaints of the monitors."));
     parser.addOptions({secondsOption, simOption, onlyOption, verboseOption});
