@@ -3,28 +3,13 @@
 
 #include <QTest>
 
+#include "sim_test_frames.h"
+
 #include <set>
 
 namespace {
 
-constexpr qint64 Ms = 1'000'000;
-constexpr qint64 B = WireSchedule::ByteNs;
-
-QByteArray withSum(QByteArray bytes) {
-    quint8 sum = 0;
-    for (char b : bytes)
-        sum = quint8(sum + quint8(b));
-    bytes.append(char(sum));
-    return bytes;
-}
-
-QByteArray hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
-
-QByteArray pidRequest(quint8 pid) {
-    return withSum(hex("8213F001") + char(pid));
-}
+using namespace SimTestFrames;
 
 bool answeredPositively(SimAdapterCore& core, int pid) {
     const QByteArray reply = core.respond(pidRequest(quint8(pid)), 1000);

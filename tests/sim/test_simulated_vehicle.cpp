@@ -3,26 +3,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "sim_test_frames.h"
+
 namespace {
 
 using Fault = SimulatedVehicle::Fault;
-constexpr qint64 Ms = 1'000'000;
-constexpr qint64 B = WireSchedule::ByteNs;
-
-QByteArray withSum(QByteArray bytes) {
-    quint8 sum = 0;
-    for (char b : bytes)
-        sum = quint8(sum + quint8(b));
-    bytes.append(char(sum));
-    return bytes;
-}
-
-QByteArray hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
-QByteArray pidRequest(quint8 pid) {
-    return withSum(hex("8213F001") + char(pid));
-}
+using namespace SimTestFrames;
 const QByteArray StartCommand = hex("FFFF49230F0079");
 const QByteArray AnalogCommand = hex("FFFF4144524419");
 
