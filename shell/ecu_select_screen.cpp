@@ -30,11 +30,24 @@ void EcuSelectScreen::load() {
     m_port = m_config.makePort(AdSettings.PortNumber, this);
     EcuLink::instance().setSerialControl(m_port);
     openPort();
+    m_openedOnLoad = true;
 }
 
 void EcuSelectScreen::shown() {
-    if (m_openFailed && m_port && !m_port->isOpen())
+    if (!m_port)
+        return;
+    if (m_openedOnLoad) {
+        m_openedOnLoad = false; // the load step has just tried
+        return;
+    }
+    // A port that would not open, or that was lost, is tried again on every entry; one that
+    // a monitor has reopened meanwhile leaves no stale message here.
+    if (!m_port->isOpen()) {
         openPort();
+    } else if (m_openFailed) {
+        m_openFailed = false;
+        showOperatorMessage(QString());
+    }
 }
 
 void EcuSelectScreen::openPort() {

@@ -24,4 +24,5 @@ private:
     ShellConfig m_config;
     SerialControl* m_port = nullptr;
     bool m_openFailed = false;
+    bool m_openedOnLoad = false;
 };

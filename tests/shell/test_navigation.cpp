@@ -24,6 +24,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
     QString m_portDevice; // empty: a fake port
     int m_portsMade = 0;
+    bool m_fakeRefusesToOpen = false;
     FakeSerialControl* m_fake = nullptr;
 
     Navigator& nav() { return m_window->navigator(); }
@@ -47,6 +48,8 @@ private:
                 return port;
             }
             m_fake = new FakeSerialControl(parent);
+            if (m_fakeRefusesToOpen)
+                m_fake->setOpenResult(false, PortOpenError::Busy, QStringLiteral("in use"));
             return m_fake;
         };
         registerScreenCatalogue(nav(), config);
@@ -62,6 +65,7 @@ private Q_SLOTS:
     }
     void init() {
         m_portDevice.clear();
+        m_fakeRefusesToOpen = false;
         m_portsMade = 0;
         m_fake = nullptr;
         start();
@@ -220,6 +224,26 @@ private Q_SLOTS:
         QCOMPARE(current(), QStringLiteral("Form10"));
         QVERIFY(line->text().contains(m_portDevice));
         QCOMPARE(m_portsMade, 1);
+    }
+
+    void aRefusedPortIsTriedAtEachEntryUntilItOpens() {
+        cleanup();
+        m_fakeRefusesToOpen = true;
+        start();
+        press(Qt::Key_F1);
+        QLabel* line = nav().current()->bottomLine();
+        QVERIFY2(line->text().contains(m_fake->portName()), qPrintable(line->text()));
+        QCOMPARE(m_fake->openCount(), 1);
+        pressAll({Qt::Key_F5, Qt::Key_F1});
+        QCOMPARE(m_fake->openCount(), 2);
+        QVERIFY(line->text().contains(m_fake->portName()));
+        m_fake->setOpenResult(true);
+        pressAll({Qt::Key_F1, Qt::Key_F5}); // through a menu and back
+        QCOMPARE(m_fake->openCount(), 3);
+        QVERIFY(m_fake->isOpen());
+        QVERIFY2(!line->text().contains(m_fake->portName()), qPrintable(line->text()));
+        pressAll({Qt::Key_F1, Qt::Key_F5});
+        QCOMPARE(m_fake->openCount(), 3); // an open port is left alone
     }
 };
 
