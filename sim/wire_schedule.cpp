@@ -2,15 +2,21 @@
 
 #include <algorithm>
 
+namespace {
+// The times at which `count` bytes, sent one after another from `start`, are through.
+QVector<qint64> paceBytes(qint64 start, int count) {
+    QVector<qint64> times;
+    times.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        times.append(start + i * WireSchedule::ByteNs);
+    return times;
+}
+} // namespace
+
 QVector<qint64> WireSchedule::bytesWritten(qint64 now, int count) {
-    QVector<qint64> arrivals;
-    arrivals.reserve(count);
-    qint64 lineFree = std::max(now, m_toAdapterFreeAt);
-    for (int i = 0; i < count; ++i) {
-        lineFree += ByteNs;
-        arrivals.append(lineFree);
-    }
-    m_toAdapterFreeAt = lineFree;
+    const QVector<qint64> arrivals = paceBytes(std::max(now, m_toAdapterFreeAt), count);
+    if (!arrivals.isEmpty())
+        m_toAdapterFreeAt = arrivals.last();
     return arrivals;
 }
 
@@ -21,13 +27,8 @@ qint64 WireSchedule::ecuAnswerStart(qint64 arrivedAt) const {
 }
 
 QVector<qint64> WireSchedule::scheduleAnswer(qint64 start, int count, bool fromEcu) {
-    QVector<qint64> due;
-    due.reserve(count);
-    qint64 t = std::max(start, m_toProgramFreeAt);
-    for (int i = 0; i < count; ++i) {
-        t += ByteNs;
-        due.append(t);
-    }
+    const QVector<qint64> due = paceBytes(std::max(start, m_toProgramFreeAt), count);
+    const qint64 t = due.isEmpty() ? std::max(start, m_toProgramFreeAt) : due.last();
     m_toProgramFreeAt = t;
     if (fromEcu) {
         m_lastEcuAnswerEnd = t;
