@@ -9,6 +9,8 @@
 #include "screen_catalogue.h"
 #include "screen_fonts.h"
 #include "simulated_vehicle.h"
+#include "startup_refusal.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -82,13 +84,11 @@ int main(int argc, char* argv[]) {
         return path.isEmpty() ? path : QDir(startFolder).absoluteFilePath(path);
     };
     const QString portDevice = parser.value(portOption);
-    const QString dataFolder = chooseDataFolder(absolute(parser.value(dataOption)),
-                                                QCoreApplication::applicationDirPath());
-    if (dataFolder.isEmpty()) {
-        std::fprintf(stderr, "korvel: no writable folder for the settings file and log boxes\n");
-        return 1;
-    }
-    QDir::setCurrent(dataFolder);
+    const DataFolderChoice data = prepareDataFolder(absolute(parser.value(dataOption)),
+                                                    QCoreApplication::applicationDirPath());
+    if (data.folder.isEmpty())
+        return refuseToStart(data.refusal);
+    QDir::setCurrent(data.folder);
 
     std::unique_ptr<LinkTrace> trace;
     if (parser.isSet(traceOption)) {
@@ -102,7 +102,8 @@ int main(int argc, char* argv[]) {
     }
 
     ScreenFonts::registerSubstitutions();
-    const QString settingsNote = LoadSettingsAtStartup();
+    const QString settingsNote =
+        QStringList{data.note, LoadSettingsAtStartup(portDevice)}.join(u'　').trimmed();
 
     ShellConfig config;
     config.productLine =
@@ -126,6 +127,7 @@ int main(int argc, char* argv[]) {
     if (!settingsNote.isEmpty())
         window.navigator().current()->showOperatorMessage(settingsNote);
     window.show();
+    TerminationSignals termination(&window);
     const int code = app.exec();
     // The port (owned by the ECU select screen) and the trace go before the shared link.
     EcuLink::instance().setSerialControl(nullptr);
