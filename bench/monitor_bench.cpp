@@ -323,7 +323,7 @@ void MonitorBench::watchControls(MonitorScreen& screen) {
             case RowStep::Lamps:
                 for (const LampGroup& group : def.lampGroups)
                     for (const LampDef& lamp : group.lamps)
-                        if (lamp.pid == row.pid && lamp.cell == step.index)
+                        if (lamp.pid == row.pid)
                             drive(controlName(group.array, lamp.index), row.pid);
                 break;
             }

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "live_items.h"
+
 #include <QColor>
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
-
-// The reply bytes a row works on: the format byte (cell 1) and the value bytes A-F
-// (cells 6-11), taken from fixed cells whatever the reply's length.
-struct ReplyBytes {
-    int format;
-    double A, B, C, D, E, F;
-};
-
-using ValueFunction = double (*)(const ReplyBytes&);
 
 // One write of a row, in the order the row makes them.
 struct RowStep {
@@ -21,14 +15,26 @@ struct RowStep {
         LevelAndText,   // CBLevel1(index), then Label3(index) with `pattern`
         Meter,          // CBMeterX1(index)
         MeterThenDigit, // CBMeterX1(index), then CBDigit1(0)
-        Lamps,          // every lamp of this row's PID that reads reply cell `index`
+        Lamps,          // every lamp of the row's PID, as the lamp table lists them
     };
     Kind kind;
-    int index;
-    ValueFunction value = nullptr;
+    int index = 0;
+    LiveItems::Id item = LiveItems::Count;
     const char* pattern = nullptr;
-    int onlyFormat = 0; // 0: every reply; else only a reply with this format byte
 };
+
+inline RowStep level(int index, LiveItems::Id item, const char* pattern) {
+    return {RowStep::LevelAndText, index, item, pattern};
+}
+inline RowStep meter(int index, LiveItems::Id item) {
+    return {RowStep::Meter, index, item};
+}
+inline RowStep meterAndDigit(int index, LiveItems::Id item) {
+    return {RowStep::MeterThenDigit, index, item};
+}
+inline RowStep lamps() {
+    return {RowStep::Lamps};
+}
 
 struct MonitorRow {
     std::uint8_t pid;
@@ -82,7 +88,16 @@ struct MonitorDefinition {
     int lampWidth, lampHeight;
     double lampPoints;
     QColor lampText;
-    bool engineLampColumns = false; // lamp width by column, as on the engine monitor
+    // Lamp widths by the x of their column, where the columns differ (the engine monitor);
+    // a lamp in no listed column is lampWidth wide.
+    std::vector<std::pair<int, int>> lampColumnWidths = {};
+
+    int lampWidthAt(int x) const {
+        for (const auto& [columnX, width] : lampColumnWidths)
+            if (columnX == x)
+                return width;
+        return lampWidth;
+    }
 };
 
 namespace MonitorTables {

@@ -39,18 +39,6 @@ void setLamp(QLabel* lamp, bool on) {
     lamp->setPalette(p);
 }
 
-// The engine monitor's lamp columns differ in width.
-int engineLampWidth(int x) {
-    switch (x) {
-    case 64:
-        return 121;
-    case 563:
-        return 169;
-    default:
-        return 177;
-    }
-}
-
 } // namespace
 
 MonitorScreen::MonitorScreen(Navigator& navigator, const MonitorDefinition& definition)
@@ -136,7 +124,7 @@ void MonitorScreen::buildLamps() {
     const QFont font = ScreenFonts::font(ScreenFonts::Gothic, m_def.lampPoints, true);
     for (const LampGroup& group : m_def.lampGroups) {
         for (const LampDef& lamp : group.lamps) {
-            const int width = m_def.engineLampColumns ? engineLampWidth(lamp.x) : m_def.lampWidth;
+            const int width = m_def.lampWidthAt(lamp.x);
             QLabel* label =
                 addLabel(name(group.array, lamp.index), QString::fromUtf16(lamp.caption),
                          QRect(lamp.x, lamp.y, width, m_def.lampHeight), font, m_def.lampText);
@@ -266,17 +254,16 @@ void MonitorScreen::runMonitorLoop() {
 }
 
 void MonitorScreen::applyRow(const MonitorRow& row) {
-    const auto& rx = EcuLink::instance().RxData;
-    const ReplyBytes reply{rx[1],         double(rx[6]),  double(rx[7]), double(rx[8]),
-                           double(rx[9]), double(rx[10]), double(rx[11])};
+    const ReplyBytes reply = ReplyBytes::fromCells(EcuLink::instance().RxData.data());
     for (const RowStep& step : row.steps) {
-        if (step.onlyFormat != 0 && reply.format != step.onlyFormat)
-            continue;
         if (step.kind == RowStep::Lamps) {
-            applyLamps(row, step.index, reply);
+            applyLamps(row, reply);
             continue;
         }
-        const float value = float(step.value(reply));
+        const std::optional<double> result = LiveItems::valueOf(step.item, reply);
+        if (!result)
+            continue;
+        const float value = float(*result);
         switch (step.kind) {
         case RowStep::LevelAndText:
             m_levels.value(step.index)->setValue(value);
@@ -296,15 +283,15 @@ void MonitorScreen::applyRow(const MonitorRow& row) {
     }
 }
 
-void MonitorScreen::applyLamps(const MonitorRow& row, int cell, const ReplyBytes& reply) {
+void MonitorScreen::applyLamps(const MonitorRow& row, const ReplyBytes& reply) {
     const auto& rx = EcuLink::instance().RxData;
     for (const LampGroup& group : m_def.lampGroups) {
         for (const LampDef& lamp : group.lamps) {
-            if (lamp.pid != row.pid || lamp.cell != cell)
+            if (lamp.pid != row.pid)
                 continue;
             if (lamp.onlyFormat != 0 && reply.format != lamp.onlyFormat)
                 continue;
-            setLamp(m_lamps.value(&lamp), (rx[cell] & lamp.mask) != 0);
+            setLamp(m_lamps.value(&lamp), (rx[lamp.cell] & lamp.mask) != 0);
         }
     }
 }

@@ -46,7 +46,7 @@ private:
     void stop();
     void OpenLoggingFileBox();
     void applyRow(const MonitorRow& row);
-    void applyLamps(const MonitorRow& row, int cell, const ReplyBytes& reply);
+    void applyLamps(const MonitorRow& row, const ReplyBytes& reply);
     void showAnalogInputs();
 
     const MonitorDefinition& m_def;

@@ -5,99 +5,14 @@
 
 namespace {
 
-using K = RowStep;
-
-double aMinus40(const ReplyBytes& r) {
-    return r.A - 40;
-}
-double engineSpeed(const ReplyBytes& r) {
-    return (64 * r.A + r.B * 0.25) / 1000;
-}
-double byteA(const ReplyBytes& r) {
-    return r.A;
-}
-double byteB(const ReplyBytes& r) {
-    return r.B;
-}
-double byteC(const ReplyBytes& r) {
-    return r.C;
-}
-double byteE(const ReplyBytes& r) {
-    return r.E;
-}
-double byteF(const ReplyBytes& r) {
-    return r.F;
-}
-double timing(const ReplyBytes& r) {
-    return r.A * 0.5 - 64;
-}
-double airFlow(const ReplyBytes& r) {
-    return (256 * r.A + r.B) / 100;
-}
-double percentA(const ReplyBytes& r) {
-    return r.A * 0.3922;
-}
-double percentB(const ReplyBytes& r) {
-    return r.B * 0.3922;
-}
-double fuelPressure(const ReplyBytes& r) {
-    return 3 * r.A;
-}
-double oxygenVolts(const ReplyBytes& r) {
-    return r.A * 0.005;
-}
-double fuelTrim(const ReplyBytes& r) {
-    return r.B * 0.78125 - 100;
-}
-double injector(const ReplyBytes& r) {
-    return r.A * 0.128;
-}
-double voltsA(const ReplyBytes& r) {
-    return r.A * 0.0196;
-}
-double voltsB(const ReplyBytes& r) {
-    return r.B * 0.0196;
-}
-double voltsC(const ReplyBytes& r) {
-    return r.C * 0.0196;
-}
-double voltsD(const ReplyBytes& r) {
-    return r.D * 0.0196;
-}
-double learnedAccelerator(const ReplyBytes& r) {
-    return r.D * 0.49;
-}
-double motorCurrent(const ReplyBytes& r) {
-    return r.E * 0.07843;
-}
-double clutchCurrent(const ReplyBytes& r) {
-    return r.F * 0.01;
-}
-double fluidTemperatureFine(const ReplyBytes& r) {
-    return (256 * r.A + r.B) / 256 - 40;
-}
-double shaftSpeed(const ReplyBytes& r) {
-    return r.A * 50;
-}
-double acceleration(const ReplyBytes& r) {
-    return r.A * 20.48 + r.B * 0.08 - 2126.4;
-}
-double steeringAngle(const ReplyBytes& r) {
-    return 288 * r.D + r.E * 1.125 - 36864;
-}
-double yawRate(const ReplyBytes& r) {
-    return r.A * 62.49984 + r.B * 0.24414 - 8000;
-}
+using namespace LiveItems;
 
 // The six base rows that the engine, TRC and cruise monitors share.
 std::vector<MonitorRow> baseRows() {
     return {
-        {0x05, {{K::LevelAndText, 1, aMinus40, "###0"}}},
-        {0x0C, {{K::Meter, 0, engineSpeed}}},
-        {0x0D, {{K::MeterThenDigit, 1, byteA}}},
-        {0x0E, {{K::LevelAndText, 11, timing, "##0"}}},
-        {0x10, {{K::LevelAndText, 5, airFlow, "##0.#"}}},
-        {0x11, {{K::LevelAndText, 6, percentA, "##0"}}},
+        {0x05, {level(1, CoolantTemperature, "###0")}}, {0x0C, {meter(0, EngineSpeedThousand)}},
+        {0x0D, {meterAndDigit(1, VehicleSpeed)}},       {0x0E, {level(11, IgnitionTiming, "##0")}},
+        {0x10, {level(5, AirFlow, "##0.#")}},           {0x11, {level(6, ThrottlePosition, "##0")}},
     };
 }
 
@@ -114,8 +29,8 @@ std::vector<GaugeDef> baseGauges() {
 // An oxygen sensor: its voltage and fuel trim on a pair of bars shared by a group of PIDs.
 MonitorRow oxygenSensorRow(std::uint8_t pid, int voltsBar) {
     return {pid,
-            {{K::LevelAndText, voltsBar, oxygenVolts, "0.00"},
-             {K::LevelAndText, voltsBar + 1, fuelTrim, "###0"}}};
+            {level(voltsBar, OxygenSensorVolts, "0.00"),
+             level(voltsBar + 1, OxygenSensorTrim, "###0")}};
 }
 
 std::vector<GaugeDef> plus(std::vector<GaugeDef> a, const std::vector<GaugeDef>& b) {
@@ -141,9 +56,9 @@ const MonitorDefinition& MonitorTables::engine() {
         {},
         plus(baseRows(),
              {
-                 {0xE8, {{K::Lamps, 6}, {K::Lamps, 7}, {K::Lamps, 8}}},
-                 {0xEC, {{K::Lamps, 6}}},
-                 {0xEF, {{K::Lamps, 6}, {K::Lamps, 7}, {K::Lamps, 8}}},
+                 {0xE8, {lamps()}},
+                 {0xEC, {lamps()}},
+                 {0xEF, {lamps()}},
              }),
         {
             {"Label9",
@@ -200,7 +115,7 @@ const MonitorDefinition& MonitorTables::engine() {
         13,
         9,
         QColor(224, 224, 224),
-        true};
+        {{64, 121}, {192, 177}, {379, 177}, {563, 169}}};
     return d;
 }
 
@@ -230,16 +145,16 @@ const MonitorDefinition& MonitorTables::engineAnalog() {
         },
         {{7, u"Ｏ2 ｾﾝｻｰ( 1 )", 80, 352, 185}, {9, u"Ｏ2 ｾﾝｻｰ( 2 )", 272, 352, 185}},
         {
-            {0x04, {{K::LevelAndText, 0, percentA, "##0"}}},
-            {0x05, {{K::LevelAndText, 1, aMinus40, "###0"}}},
-            {0x0A, {{K::LevelAndText, 2, fuelPressure, "##0"}}},
-            {0x0B, {{K::LevelAndText, 3, byteA, "##0"}}},
-            {0x0C, {{K::Meter, 0, engineSpeed}}},
-            {0x0D, {{K::MeterThenDigit, 1, byteA}}},
-            {0x0E, {{K::LevelAndText, 11, timing, "##0"}}},
-            {0x0F, {{K::LevelAndText, 4, aMinus40, "###0"}}},
-            {0x10, {{K::LevelAndText, 5, airFlow, "##0.#"}}},
-            {0x11, {{K::LevelAndText, 6, percentA, "##0"}}},
+            {0x04, {level(0, EngineLoad, "##0")}},
+            {0x05, {level(1, CoolantTemperature, "###0")}},
+            {0x0A, {level(2, FuelPressure, "##0")}},
+            {0x0B, {level(3, IntakePressure, "##0")}},
+            {0x0C, {meter(0, EngineSpeedThousand)}},
+            {0x0D, {meterAndDigit(1, VehicleSpeed)}},
+            {0x0E, {level(11, IgnitionTiming, "##0")}},
+            {0x0F, {level(4, IntakeAirTemperature, "###0")}},
+            {0x10, {level(5, AirFlow, "##0.#")}},
+            {0x11, {level(6, ThrottlePosition, "##0")}},
             oxygenSensorRow(0x14, 7),
             oxygenSensorRow(0x15, 7),
             oxygenSensorRow(0x16, 7),
@@ -248,9 +163,9 @@ const MonitorDefinition& MonitorTables::engineAnalog() {
             oxygenSensorRow(0x19, 9),
             oxygenSensorRow(0x1A, 9),
             oxygenSensorRow(0x1B, 9),
-            {0xE4, {{K::LevelAndText, 12, injector, "#0.0"}}},
-            {0xE5, {{K::LevelAndText, 14, byteA, "##0"}}},
-            {0xE6, {{K::LevelAndText, 13, percentA, "##0"}}},
+            {0xE4, {level(12, InjectorTime, "#0.0")}},
+            {0xE5, {level(14, IscSteps, "##0")}},
+            {0xE6, {level(13, IscDuty, "##0")}},
         },
         {},
         0,
@@ -285,19 +200,13 @@ const MonitorDefinition& MonitorTables::trc() {
         plus(baseRows(),
              {
                  {0xB2,
-                  {{K::LevelAndText, 0, voltsA, "0.00"},
-                   {K::LevelAndText, 2, voltsB, "0.00"},
-                   {K::LevelAndText, 3, voltsC, "0.00"},
-                   {K::LevelAndText, 4, voltsD, "0.00"},
-                   {K::LevelAndText, 7, byteE, "##0"},
-                   {K::LevelAndText, 8, byteF, "##0"}}},
+                  {level(0, AccelSensor1Volts, "0.00"), level(2, AccelSensor2Volts, "0.00"),
+                   level(3, ThrottleSensor2Volts, "0.00"), level(4, ThrottleTargetVolts, "0.00"),
+                   level(7, ThrottleMotorOpen, "##0"), level(8, ThrottleMotorClose, "##0")}},
                  {0xB3,
-                  {{K::Lamps, 6},
-                   {K::LevelAndText, 9, percentB, "##0"},
-                   {K::LevelAndText, 10, voltsC, "0.00", 0x88},
-                   {K::LevelAndText, 12, learnedAccelerator, "##0", 0x88},
-                   {K::LevelAndText, 13, motorCurrent, "#0.0", 0x88},
-                   {K::LevelAndText, 14, clutchCurrent, "0.00", 0x88}}},
+                  {lamps(), level(9, ThrottleStep, "##0"), level(10, ThrottleClosedLearn, "0.00"),
+                   level(12, AccelClosedLearn, "##0"), level(13, ThrottleMotorCurrent, "#0.0"),
+                   level(14, ClutchCurrent, "0.00")}},
              }),
         {{"Label6",
           {
@@ -338,24 +247,22 @@ const MonitorDefinition& MonitorTables::ect() {
         },
         {},
         {
-            {0x04, {{K::LevelAndText, 0, percentA, "##0"}}},
-            {0x05, {{K::LevelAndText, 1, aMinus40, "###0"}}},
-            {0x0B, {{K::LevelAndText, 3, byteA, "##0"}}},
-            {0x0C, {{K::Meter, 0, engineSpeed}}},
-            {0x0E, {{K::LevelAndText, 11, timing, "##0"}}},
-            {0x10, {{K::LevelAndText, 5, airFlow, "##0.#"}}},
-            {0x11, {{K::LevelAndText, 6, percentA, "##0"}}},
-            {0xB4,
-             {{K::LevelAndText, 2, aMinus40, "##0", 0x83},
-              {K::LevelAndText, 2, fluidTemperatureFine, "##0", 0x84}}},
-            {0xF7, {{K::LevelAndText, 4, shaftSpeed, "####0"}}},
-            {0xF8, {{K::Lamps, 6}}},
-            {0xF9, {{K::Lamps, 6}, {K::Lamps, 7}}},
-            {0xFA, {{K::MeterThenDigit, 1, byteA}}},
-            {0xFB, {{K::Lamps, 6}}},
-            {0xFC, {{K::LevelAndText, 7, shaftSpeed, "####0"}}},
-            {0xFD, {{K::LevelAndText, 8, shaftSpeed, "####0"}}},
-            {0xFE, {{K::LevelAndText, 9, shaftSpeed, "####0"}}},
+            {0x04, {level(0, EngineLoad, "##0")}},
+            {0x05, {level(1, CoolantTemperature, "###0")}},
+            {0x0B, {level(3, IntakePressure, "##0")}},
+            {0x0C, {meter(0, EngineSpeedThousand)}},
+            {0x0E, {level(11, IgnitionTiming, "##0")}},
+            {0x10, {level(5, AirFlow, "##0.#")}},
+            {0x11, {level(6, ThrottlePosition, "##0")}},
+            {0xB4, {level(2, AtfTemperature, "##0"), level(2, AtfTemperatureFine, "##0")}},
+            {0xF7, {level(4, InputShaftSpeed, "####0")}},
+            {0xF8, {lamps()}},
+            {0xF9, {lamps()}},
+            {0xFA, {meterAndDigit(1, EctSpeed)}},
+            {0xFB, {lamps()}},
+            {0xFC, {level(7, Nc0ClutchSpeed, "####0")}},
+            {0xFD, {level(8, Nc2ClutchSpeed, "####0")}},
+            {0xFE, {level(9, CounterGearSpeed, "####0")}},
         },
         {{"Label12",
           {
@@ -406,17 +313,12 @@ const MonitorDefinition& MonitorTables::cruise() {
         plus(baseRows(),
              {
                  {0xB6,
-                  {{K::LevelAndText, 0, byteA, "##0"},
-                   {K::LevelAndText, 2, byteB, "##0"},
-                   {K::LevelAndText, 3, byteC, "##0"},
-                   {K::Lamps, 9},
-                   {K::Lamps, 10}}},
+                  {level(0, CruiseSpeed, "##0"), level(2, CruiseSetSpeed, "##0"),
+                   level(3, CruiseThrottleTarget, "##0"), lamps()}},
                  {0xB9,
-                  {{K::LevelAndText, 4, acceleration, "####0.0"},
-                   {K::LevelAndText, 7, byteC, "##0"},
-                   {K::LevelAndText, 8, steeringAngle, "#####0"},
-                   {K::Lamps, 11}}},
-                 {0xBA, {{K::LevelAndText, 9, yawRate, "####0"}}},
+                  {level(4, CruiseAcceleration, "####0.0"), level(7, CruiseGap, "##0"),
+                   level(8, CruiseSteeringAngle, "#####0"), lamps()}},
+                 {0xBA, {level(9, CruiseYawRate, "####0")}},
              }),
         {{"Label8",
           {
