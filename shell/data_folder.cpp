@@ -26,6 +26,14 @@ bool canReadFile(const QString& path) {
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
 
+// Folders as the operator knows them: the home folder as "~".
+QString shown(const QString& folder) {
+    const QString home = QDir::homePath();
+    if (folder.startsWith(home + QLatin1Char('/')))
+        return QDir::toNativeSeparators(QStringLiteral("~") + folder.mid(home.size()));
+    return QDir::toNativeSeparators(folder);
+}
+
 QString userFolder() {
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return !user.isEmpty() && QDir().mkpath(user) && canWriteIn(user) ? user : QString();
@@ -58,18 +66,17 @@ DataFolderChoice prepareDataFolder(const QString& override, const QString& progr
             return {user, QString(), QString()};
         return {user,
                 QStringLiteral("%1 に書き込めないため、%2 に保存します")
-                    .arg(QDir::toNativeSeparators(wanted), QDir::toNativeSeparators(user)),
+                    .arg(shown(wanted), shown(user)),
                 QString()};
     }
     if (settingsReadable)
-        return {wanted,
-                QStringLiteral("%1 に書き込めません。設定とログは保存できません")
-                    .arg(QDir::toNativeSeparators(wanted)),
-                QString()};
+        return {
+            wanted,
+            QStringLiteral("%1 に書き込めません。設定とログは保存できません").arg(shown(wanted)),
+            QString()};
     const QString userPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return {QString(), QString(),
             QStringLiteral("設定ファイルとログを置けるフォルダがありません。\n"
                            "%1 にも %2 にも書き込めず、読める設定ファイル %3 もありません。")
-                .arg(QDir::toNativeSeparators(wanted.isEmpty() ? programFolder : wanted),
-                     QDir::toNativeSeparators(userPath), fileName)};
+                .arg(shown(wanted.isEmpty() ? programFolder : wanted), shown(userPath), fileName)};
 }

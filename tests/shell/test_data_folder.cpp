@@ -141,10 +141,11 @@ private Q_SLOTS:
             break;
         }
         if (noted) {
-            // The operator is told which folder could not be written.
+            // The operator is told which folder could not be written, and where the home is "~".
             QVERIFY2(choice.note.contains(wanted), qPrintable(choice.note));
             if (outcome == Outcome::User)
-                QVERIFY(choice.note.contains(user));
+                QVERIFY(
+                    choice.note.contains(QStringLiteral("~") + user.mid(QDir::homePath().size())));
         } else {
             QCOMPARE(choice.note, QString());
         }
