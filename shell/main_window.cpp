@@ -40,9 +40,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A monitor loop may be running inside a key handler: end its wait so that it unwinds
-    // and the program can close instead of waiting for the adapter.
-    if (EcuLink::instance().isWaiting())
-        EcuLink::instance().abortWaits();
+    // A monitor loop may be running inside a key handler: end it so that it unwinds and the
+    // program can close instead of waiting for the adapter. Not only a wait: the close may
+    // come while the loop lets events run between bytes, and the loop must stop there too.
+    EcuLink::instance().abortWaits();
     QWidget::closeEvent(event);
 }
