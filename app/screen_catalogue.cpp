@@ -50,11 +50,16 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
                                  [&def](Navigator& nav) { return new EcuMenuScreen(nav, def); });
     }
 
-    navigator.registerScreen("Form16", [](Navigator& nav) { return new EngineMonitor(nav); });
-    navigator.registerScreen("Form15", [](Navigator& nav) { return new EngineAnalogMonitor(nav); });
-    navigator.registerScreen("Form56", [](Navigator& nav) { return new TrcMonitor(nav); });
-    navigator.registerScreen("Form59", [](Navigator& nav) { return new EctMonitor(nav); });
-    navigator.registerScreen("Form61", [](Navigator& nav) { return new CruiseMonitor(nav); });
+    EcuLink& link = *config.link;
+    auto monitor = [&](const char* id, auto make) {
+        navigator.registerScreen(QString::fromLatin1(id),
+                                 [&link, make](Navigator& nav) { return make(nav, link); });
+    };
+    monitor("Form16", [](Navigator& nav, EcuLink& l) { return new EngineMonitor(nav, l); });
+    monitor("Form15", [](Navigator& nav, EcuLink& l) { return new EngineAnalogMonitor(nav, l); });
+    monitor("Form56", [](Navigator& nav, EcuLink& l) { return new TrcMonitor(nav, l); });
+    monitor("Form59", [](Navigator& nav, EcuLink& l) { return new EctMonitor(nav, l); });
+    monitor("Form61", [](Navigator& nav, EcuLink& l) { return new CruiseMonitor(nav, l); });
 
     const QStringList diagCaptions{"f1_start", "f2", "f3_clear", "f4", "f5_exit"};
     placeholder(navigator, "Form18", "monitor", diagCaptions, QString(),
@@ -83,9 +88,4 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
                 {backAndUnload(KeyCode::F5, "Form5", "Form30")});
     placeholder(navigator, "Form4", "monitor", {"f1_write", "f2", "f3", "f4", "f5_exit"}, QString(),
                 {back(KeyCode::F5, "Form1")});
-
-    EcuLink::instance().setPortProvider([&navigator]() {
-        auto* form10 = static_cast<EcuSelectScreen*>(navigator.screen(QStringLiteral("Form10")));
-        return form10->serialControl();
-    });
 }

@@ -37,6 +37,9 @@ public:
     // A message for the operator on the bottom line; an empty text restores the line.
     void showOperatorMessage(const QString& text);
     QLabel* bottomLine() const { return m_bottomLine; }
+    // The "simulated vehicle" marker in the top right corner, made on first use.
+    void showSimulationMarker();
+    static QString simulationText() { return QStringLiteral("シミュレーション"); }
 
 protected:
     Navigator& navigator() const { return m_navigator; }
@@ -56,5 +59,6 @@ private:
     Navigator& m_navigator;
     QPixmap m_background;
     QLabel* m_bottomLine = nullptr;
+    QLabel* m_simulationMarker = nullptr;
     QString m_bottomText;
 };

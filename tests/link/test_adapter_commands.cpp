@@ -123,7 +123,7 @@ void TestAdapterCommands::endIsBoundedWhenTheAdapterIsSilent() {
 
 void TestAdapterCommands::analogInputsLandInCellsSixToNine() {
     LinkFixture f;
-    f.fake.answer(EcuLink::analogCommand(), hex("86F013610100336699D3"));
+    f.fake.answer(EcuLink::analogCommand(), EcuLink::withChecksum(hex("86F013610100336699")));
 
     f.link.ReadAnalogInputs();
 
@@ -216,7 +216,8 @@ void TestAdapterCommands::stopWhenIdleDiscardsWaitingInput() {
     LinkFixture f;
     f.fake.queueReply(hex("00112233"));
     QCoreApplication::processEvents();
-    QCOMPARE(f.fake.unreadBytes(), 4);
+    // Nothing waits for these bytes: they are read and dropped as they come.
+    QCOMPARE(f.fake.unreadBytes(), 0);
     f.fake.answer(EcuLink::startCommand(), StartAnswer);
     f.fake.answer(EcuLink::endCommand(), EndAnswer);
     QByteArray storedWhenEndWentOut;
