@@ -311,8 +311,12 @@ bool SetupScreen::SaveSetupFields() {
     if (!WriteAdSettings()) {
         // The record in memory stays what the file holds.
         AdSettings = before;
+        // A deep folder is shortened in the middle so that the line stays legible.
+        QString folder = QDir::toNativeSeparators(QDir::currentPath());
+        if (folder.size() > 60)
+            folder = folder.left(20) + QStringLiteral("…") + folder.right(39);
         say(QStringLiteral("設定ファイル ADDATLIST.DAT に書き込めません。保存していません（%1）")
-                .arg(QDir::toNativeSeparators(QDir::currentPath())));
+                .arg(folder));
         return false;
     }
     // The ECU select screen takes the port number from the file once, when it first opens.

@@ -504,6 +504,17 @@ private Q_SLOTS:
         }
     }
 
+    void clearWithoutTheFileShowsTheSettingsInUseAndSaveMakesIt() {
+        QVERIFY(QFile::remove(AdSettingsFile::FileName));
+        type("Text1_0", "3");
+        control<QPushButton>("Command1_1")->click();
+        QCOMPARE(control<QLineEdit>("Text1_0")->text(), QStringLiteral("1"));
+        QVERIFY2(bottomLine().contains("ADDATLIST.DAT"), qPrintable(bottomLine()));
+        control<QPushButton>("Command1_0")->click();
+        QCOMPARE(fileBytes(),
+                 startingFile().left(AdSettingsFile::SettingsSize) + QByteArray(34, '\0'));
+    }
+
     void savedPortWaitsForTheNextStartOnceTheLinkIsOpen() {
         type("Text2", "5");
         control<QPushButton>("Command1_0")->click();
