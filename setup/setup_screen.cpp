@@ -20,7 +20,7 @@ namespace {
 struct ChannelLook {
     int captionLabel; // index in the Label1 array
     QRgb colour;
-    const char* lineKey; // Label2: the colour of the channel's line on the replay chart
+    const char* lineKey; // Label2: names the colour of the channel's line
     QRgb lineKeyText;
 };
 const ChannelLook channelLooks[4] = {
@@ -64,8 +64,10 @@ constexpr int VoltageFieldX = 400;
 constexpr int ValueFieldX = 512;
 constexpr int FieldW = 41;
 constexpr int FieldH = 18;
-// Label1 indices the captions and the port line do not use, for the line texts.
-constexpr int LineTextLabelCount = 30;
+// The Label1 array: the channel captions, the two texts of the port line, and the line texts
+// of the channels in the indices left over.
+constexpr int Label1Count = 30;
+constexpr int PortLineLabels[2] = {28, 29};
 
 int baseLine(int channel) {
     return 112 + 64 * (channel - 1);
@@ -98,20 +100,20 @@ void SetupScreen::buildCaptions() {
              ScreenColors::White);
 
     QList<int> freeLabels;
-    for (int i = 0; i < LineTextLabelCount; ++i)
+    for (int i = 0; i < Label1Count; ++i)
         freeLabels.append(i);
     for (const ChannelLook& look : channelLooks)
         freeLabels.removeOne(look.captionLabel);
-    freeLabels.removeOne(28);
-    freeLabels.removeOne(29);
+    for (int i : PortLineLabels)
+        freeLabels.removeOne(i);
     for (int c = 1; c <= 4; ++c)
         buildChannel(c, freeLabels);
 
     const QFont lineFont = ScreenFonts::font(ScreenFonts::Gothic, 9.75, true);
-    addLabel(QStringLiteral("Label1_28"), QStringLiteral("シリアルポート番号（ｃｏｍ）"),
+    addLabel(name("Label1", PortLineLabels[0]), QStringLiteral("シリアルポート番号（ｃｏｍ）"),
              QRect(238, 377, 161, 17), lineFont, ScreenColors::Cyan, Qt::AlignLeft);
-    addLabel(QStringLiteral("Label1_29"), QStringLiteral("に設定する"), QRect(448, 377, 73, 17),
-             lineFont, ScreenColors::Cyan, Qt::AlignLeft);
+    addLabel(name("Label1", PortLineLabels[1]), QStringLiteral("に設定する"),
+             QRect(448, 377, 73, 17), lineFont, ScreenColors::Cyan, Qt::AlignLeft);
     m_portNote =
         addLabel(QStringLiteral("PortDevice"), QString(), QRect(528, 377, 177, 17),
                  ScreenFonts::font(ScreenFonts::Gothic, 9), ScreenColors::White, Qt::AlignLeft);
