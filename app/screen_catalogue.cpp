@@ -10,6 +10,7 @@
 #include "key_codes.h"
 #include "navigator.h"
 #include "placeholder_screen.h"
+#include "setup_screen.h"
 #include "title_screen.h"
 #include "trc_monitor.h"
 
@@ -86,6 +87,5 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
                 {backAndUnload(KeyCode::F2, "Form19", "Form30")});
     placeholder(navigator, "Form5", "monitor", {"f1", "f2", "f3", "f4", "f5_exit"}, QString(),
                 {backAndUnload(KeyCode::F5, "Form5", "Form30")});
-    placeholder(navigator, "Form4", "monitor", {"f1_write", "f2", "f3", "f4", "f5_exit"}, QString(),
-                {back(KeyCode::F5, "Form1")});
+    navigator.registerScreen("Form4", [](Navigator& nav) { return new SetupScreen(nav); });
 }
