@@ -298,7 +298,16 @@ LinkReply EcuLink::receive(const ReceiveState& what) {
                     break;
                 }
             }
-            if (!m_assembler.hasPartial() || !m_partialDue)
+            if (!m_assembler.hasPartial())
+                break;
+            if (!plausibleStart(what.request, m_assembler.held())) {
+                // Not the header of a frame from the ECU: a noise byte started it. Look again
+                // from the next byte instead of waiting for a frame that will never end.
+                noteDropped("no frame from the ECU starts here", m_assembler.held().left(3));
+                m_assembler.resync();
+                continue;
+            }
+            if (!m_partialDue)
                 break;
             m_partialDue = false;
             if (m_readThreshold > 1 && !m_partialChecked) {
@@ -336,6 +345,16 @@ LinkReply EcuLink::receive(const ReceiveState& what) {
                 resendLastRequest();
         }
     }
+}
+
+// Whether the bytes held can be the start of the answer to `request`: an answer of the ECU
+// comes to the tester (F0h) from the engine ECU (13h).
+bool EcuLink::plausibleStart(const Request* request, const QByteArray& held) const {
+    if (!request || m_receive.mode == FrameAssembler::Mode::Count ||
+        request->answer != Request::Answer::PidReply || held.size() < 3 ||
+        FrameAssembler::frameLength(quint8(held[0])) < 4)
+        return true;
+    return quint8(held[1]) == 0xF0 && quint8(held[2]) == 0x13;
 }
 
 EcuLink::Verdict EcuLink::judge(const Request* request, const QByteArray& frame) const {

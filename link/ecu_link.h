@@ -200,6 +200,7 @@ private:
     void requireLine();
     LinkReply receive(const ReceiveState& what);
     Verdict judge(const Request* request, const QByteArray& frame) const;
+    bool plausibleStart(const Request* request, const QByteArray& held) const;
     void storeFrame(const QByteArray& frame);
     void sendRequest(const Request& request);
     void sendFrame(const QByteArray& frame);

@@ -30,6 +30,8 @@ public:
     void dropPartial(); // an unfinished frame went quiet: the same as resync()
 
     bool hasPartial() const { return !m_input.isEmpty(); }
+    // The bytes of the unfinished frame (and any after it).
+    const QByteArray& held() const { return m_input; }
     // Bytes still needed before next() can give a frame (1 when nothing is held).
     int missing() const;
     // Bytes skipped because they could not start a frame, since begin().
