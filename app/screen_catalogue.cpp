@@ -12,6 +12,7 @@
 #include "placeholder_screen.h"
 #include "title_screen.h"
 #include "trc_monitor.h"
+#include "trouble_code_screen.h"
 
 namespace {
 
@@ -56,15 +57,9 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
     navigator.registerScreen("Form59", [](Navigator& nav) { return new EctMonitor(nav); });
     navigator.registerScreen("Form61", [](Navigator& nav) { return new CruiseMonitor(nav); });
 
-    const QStringList diagCaptions{"f1_start", "f2", "f3_clear", "f4", "f5_exit"};
-    placeholder(navigator, "Form18", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form11")});
-    placeholder(navigator, "Form57", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form55")});
-    placeholder(navigator, "Form6", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form58")});
-    placeholder(navigator, "Form62", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form60")});
+    for (const TroubleCodeDefinition& def : TroubleCodeTables::all())
+        navigator.registerScreen(
+            def.id, [&def](Navigator& nav) { return new TroubleCodeScreen(nav, def); });
 
     placeholder(navigator, "Form30", "monitor", {"f1", "f2", "f3", "f4", "f5_exit"},
                 QStringLiteral("LOGGING  DATA  FILE  BOX"),

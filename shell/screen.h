@@ -49,6 +49,9 @@ protected:
     QLabel* addKeyCaption(const QString& name, int key, const QString& picture);
     // The bottom guidance line at (64, 517), cyan bold 9 pt, with the screen's own text.
     QLabel* addBottomLine(const QString& name, const QString& text);
+    // Changes the screen's own bottom-line text; a message on show keeps the line until it
+    // is cleared, and the new text shows then.
+    void setBottomText(const QString& text);
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -57,4 +60,5 @@ private:
     QPixmap m_background;
     QLabel* m_bottomLine = nullptr;
     QString m_bottomText;
+    bool m_messageShown = false;
 };
