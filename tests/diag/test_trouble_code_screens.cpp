@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -459,18 +460,37 @@ private Q_SLOTS:
         compareLines({NoFaultLine, 1335});
     }
 
-    void manyHandOversRunInOneLoop() {
+    // Read and watch hand over to each other without nesting: the stack of the waits that
+    // run the key handlers is no deeper after 200 hand-overs than after the first few.
+    void manyHandOversDoNotDeepenTheStack() {
         open("Form6");
         scriptAdapter();
-        // Every status alternates between no code and one code: 200 hand-overs.
         for (int i = 0; i < 100; ++i) {
             m_fake->answer(statusRequest(), status(0x80), 1);
             m_fake->answer(statusRequest(), status(0x81), 2);
         }
         m_fake->answer(codesRequest(), codes({"032500000000"}));
-        readUntil(statusRequest(), 300);
+        quintptr earlyDeepest = ~quintptr(0), lateDeepest = ~quintptr(0);
+        auto sample = [](quintptr& deepest) {
+            return [&deepest] {
+                volatile char marker = 0;
+                deepest = std::min(deepest, reinterpret_cast<quintptr>(&marker));
+                return true;
+            };
+        };
+        QList<Step> steps;
+        for (int polls = 10; polls <= 20; ++polls)
+            steps << sent(statusRequest(), polls) << Step{sample(earlyDeepest)};
+        for (int polls = 280; polls <= 300; ++polls)
+            steps << sent(statusRequest(), polls) << Step{sample(lateDeepest)};
+        steps << stopKey();
+        run(Qt::Key_F1, steps);
         // The first read's start, one per hand-over to a read, and the stop's.
         QCOMPARE(occurrences(wire(), EcuLink::startCommand()), 102);
+        // Nesting costs some 80 bytes or more per hand-over: 16 KB and more after 200.
+        QVERIFY2(lateDeepest + 4096 > earlyDeepest,
+                 qPrintable(QStringLiteral("stack grew by %1 bytes")
+                                .arg(qint64(earlyDeepest) - qint64(lateDeepest))));
     }
 
     // F2 while a collection waits: the stop sequence goes out once, nothing more is listed,
