@@ -104,3 +104,13 @@ int CodeReply::codeIndex(std::uint8_t high, std::uint8_t low) {
 QString CodeReply::rawCodeName(std::uint8_t high, std::uint8_t low) {
     return QLatin1Char('P') + codeDigits(high, low);
 }
+
+QString CodeReply::leftOutLine(const QStringList& rawCodes) {
+    if (rawCodes.isEmpty())
+        return QString();
+    QString text = QStringLiteral("表示できないコード: ") +
+                   rawCodes.mid(0, NamedLeftOutCodes).join(QLatin1Char(' '));
+    if (rawCodes.size() > NamedLeftOutCodes)
+        text += QStringLiteral(" ほか%1件").arg(rawCodes.size() - NamedLeftOutCodes);
+    return text;
+}

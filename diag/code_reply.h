@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -35,8 +36,8 @@ bool isFrame(const QByteArray& frame, const Expected& expected);
 bool isReply(const QByteArray& bytes, const Expected& expected, int frames);
 // Where, after a collection that is not the reply, the reply may have begun within it: the
 // smallest offset k >= 1 from which every byte fits the expected frames so far (header
-// bytes in place, complete frames with their checksum). -1 when there is none. A stray
-// byte ahead of the reply thus costs only the bytes still missing, not the whole reply.
+// bytes in place, complete frames with their checksum). -1 when there is none. When the
+// rest of the reply comes in a later read, a stray byte ahead of it then costs nothing.
 int resyncOffset(const QByteArray& bytes, const Expected& expected, int frames);
 
 // The status byte with the lamp bit forced on (a value below 128 gets 128 added).
@@ -53,5 +54,11 @@ QString codeDigits(std::uint8_t high, std::uint8_t low);
 int codeIndex(std::uint8_t high, std::uint8_t low);
 // How a code with no text is named to the operator ("P0A12").
 QString rawCodeName(std::uint8_t high, std::uint8_t low);
+
+// Raw codes named on the bottom line at most; more are counted.
+inline constexpr int NamedLeftOutCodes = 10;
+// The bottom line that names the codes left out of the list for want of a text; empty when
+// there are none.
+QString leftOutLine(const QStringList& rawCodes);
 
 } // namespace CodeReply

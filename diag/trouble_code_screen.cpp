@@ -58,16 +58,6 @@ EcuLink& TroubleCodeScreen::link() {
     return EcuLink::instance();
 }
 
-QString TroubleCodeScreen::leftOutText(const QStringList& rawCodes) {
-    if (rawCodes.isEmpty())
-        return QString();
-    QString text = QStringLiteral("表示できないコード: ") +
-                   rawCodes.mid(0, NamedLeftOutCodes).join(QLatin1Char(' '));
-    if (rawCodes.size() > NamedLeftOutCodes)
-        text += QStringLiteral(" ほか%1件").arg(rawCodes.size() - NamedLeftOutCodes);
-    return text;
-}
-
 void TroubleCodeScreen::setRunningCaptions(bool running) {
     m_captions[0]->setVisible(!running);
     m_captions[1]->setVisible(running);
@@ -209,7 +199,8 @@ void TroubleCodeScreen::collectReply(const CodeReply::Expected& expected, int fr
             return;
         }
         // Look for the reply's start inside the bytes only once: when the bytes added to a
-        // kept start do not complete it, the next collection starts afresh.
+        // kept start do not complete it, the next collection starts afresh, so that a reply
+        // that comes again whole is not read out of step for ever.
         const int offset = kept.isEmpty() ? CodeReply::resyncOffset(bytes, expected, frames) : -1;
         kept = offset > 0 ? bytes.mid(offset) : QByteArray();
     }
@@ -241,6 +232,6 @@ void TroubleCodeScreen::setLine(int i, const QString& text) {
 }
 
 void TroubleCodeScreen::showLeftOut(const QStringList& rawCodes) {
-    const QString text = leftOutText(rawCodes);
+    const QString text = CodeReply::leftOutLine(rawCodes);
     setBottomText(text.isEmpty() ? kGuidance : text);
 }

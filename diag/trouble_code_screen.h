@@ -22,8 +22,6 @@ class TroubleCodeScreen : public Screen {
 public:
     static constexpr int LineCount = 30;
     static constexpr int ColumnLines = 15;
-    // Raw codes named on the bottom line at most; more are counted.
-    static constexpr int NamedLeftOutCodes = 10;
 
     TroubleCodeScreen(Navigator& navigator, const TroubleCodeDefinition& definition);
 
@@ -35,9 +33,6 @@ public:
     std::int16_t StopFlag = 0;
 
     const TroubleCodeDefinition& definition() const { return m_def; }
-
-    // The bottom line's text while the ECU holds codes that have no text (empty: none).
-    static QString leftOutText(const QStringList& rawCodes);
 
 private:
     // The operations hand over to one another through this loop rather than by calling each

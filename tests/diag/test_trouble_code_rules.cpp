@@ -262,6 +262,27 @@ private Q_SLOTS:
         QCOMPARE(found.listing(), QStringList{});
     }
 
+    void leftOutLine_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("one") << 1 << "表示できないコード: P0A00";
+        QTest::newRow("ten, all named")
+            << 10
+            << "表示できないコード: P0A00 P0A01 P0A02 P0A03 P0A04 P0A05 P0A06 P0A07 P0A08 P0A09";
+        QTest::newRow("twelve, two counted") << 12
+                                             << "表示できないコード: P0A00 P0A01 P0A02 P0A03 P0A04 "
+                                                "P0A05 P0A06 P0A07 P0A08 P0A09 ほか2件";
+    }
+    void leftOutLine() {
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        QStringList codes;
+        for (int i = 0; i < count; ++i)
+            codes << CodeReply::rawCodeName(0x0A, std::uint8_t(i));
+        QCOMPARE(CodeReply::leftOutLine(codes), line);
+    }
+
     void fillTakesNoMoreFramesThanItHas() {
         FoundCodes found;
         QCOMPARE(found.fill(codeFrame("0325").left(9), 1), QStringList{});

@@ -443,7 +443,7 @@ private Q_SLOTS:
         compareLines({NoFaultLine}); // the read after the clear cleared the initial lines
     }
 
-    // Watch → read with a fresh session and fresh lines; read → watch keeps the lines
+    // Watch → read with a fresh StartEcuSession and fresh lines; read → watch keeps the lines
     // below line 0.
     void watchAndReadHandOver() {
         open("Form6");
