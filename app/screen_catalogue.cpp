@@ -13,6 +13,7 @@
 #include "setup_screen.h"
 #include "title_screen.h"
 #include "trc_monitor.h"
+#include "trouble_code_screen.h"
 
 namespace {
 
@@ -51,10 +52,10 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
                                  [&def](Navigator& nav) { return new EcuMenuScreen(nav, def); });
     }
 
-    EcuLink& link = *config.link;
+    EcuLink* link = config.link;
     auto monitor = [&](const char* id, auto make) {
         navigator.registerScreen(QString::fromLatin1(id),
-                                 [&link, make](Navigator& nav) { return make(nav, link); });
+                                 [link, make](Navigator& nav) { return make(nav, *link); });
     };
     monitor("Form16", [](Navigator& nav, EcuLink& l) { return new EngineMonitor(nav, l); });
     monitor("Form15", [](Navigator& nav, EcuLink& l) { return new EngineAnalogMonitor(nav, l); });
@@ -62,15 +63,10 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
     monitor("Form59", [](Navigator& nav, EcuLink& l) { return new EctMonitor(nav, l); });
     monitor("Form61", [](Navigator& nav, EcuLink& l) { return new CruiseMonitor(nav, l); });
 
-    const QStringList diagCaptions{"f1_start", "f2", "f3_clear", "f4", "f5_exit"};
-    placeholder(navigator, "Form18", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form11")});
-    placeholder(navigator, "Form57", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form55")});
-    placeholder(navigator, "Form6", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form58")});
-    placeholder(navigator, "Form62", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form60")});
+    for (const TroubleCodeDefinition& def : TroubleCodeTables::all())
+        navigator.registerScreen(def.id, [&def, link](Navigator& nav) {
+            return new TroubleCodeScreen(nav, def, *link);
+        });
 
     placeholder(navigator, "Form30", "monitor", {"f1", "f2", "f3", "f4", "f5_exit"},
                 QStringLiteral("LOGGING  DATA  FILE  BOX"),

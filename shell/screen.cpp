@@ -67,9 +67,16 @@ void Screen::showSimulationMarker() {
     m_simulationMarker->raise();
 }
 
+void Screen::setBottomText(const QString& text) {
+    m_bottomText = text;
+    if (m_bottomLine && !m_messageShown && m_bottomLine->text() != text)
+        m_bottomLine->setText(text);
+}
+
 void Screen::showOperatorMessage(const QString& text) {
     if (!m_bottomLine)
         return;
+    m_messageShown = !text.isEmpty();
     QPalette p = m_bottomLine->palette();
     // A message stands out in yellow; the screen's own line is cyan.
     p.setColor(QPalette::WindowText, text.isEmpty() ? ScreenColors::Cyan : ScreenColors::Yellow);

@@ -52,6 +52,9 @@ protected:
     QLabel* addKeyCaption(const QString& name, int key, const QString& picture);
     // The bottom guidance line at (64, 517), cyan bold 9 pt, with the screen's own text.
     QLabel* addBottomLine(const QString& name, const QString& text);
+    // Changes the screen's own bottom-line text; a message on show keeps the line until it
+    // is cleared, and the new text shows then.
+    void setBottomText(const QString& text);
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -61,4 +64,5 @@ private:
     QLabel* m_bottomLine = nullptr;
     QLabel* m_simulationMarker = nullptr;
     QString m_bottomText;
+    bool m_messageShown = false;
 };
