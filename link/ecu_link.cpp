@@ -69,9 +69,14 @@ QString adapterAnswerMessage(const char* command, int bytes) {
         .arg(bytes);
 }
 
-QString refusedMessage(const QString& request, int code) {
-    return QStringLiteral("ＥＣＵが要求 %1 を拒否しました（否定応答コード %2h）")
-        .arg(request, QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+// The requests the ECU refuses, each with its negative response code.
+QString refusedMessage(const QMap<QString, int>& refusals) {
+    QStringList parts;
+    for (auto it = refusals.cbegin(); it != refusals.cend(); ++it)
+        parts << QStringLiteral("%1（否定応答 %2h）")
+                     .arg(it.key(),
+                          QStringLiteral("%1").arg(it.value(), 2, 16, QLatin1Char('0')).toUpper());
+    return QStringLiteral("ＥＣＵが要求を拒否しました: ") + parts.join(QStringLiteral("、"));
 }
 
 QString hexBytes(const QByteArray& bytes) {
@@ -270,16 +275,14 @@ LinkReply EcuLink::receive(const ReceiveState& what) {
                     m_assembler.accept();
                     storeFrame(*frame);
                     m_replyOutstanding = false;
-                    if (m_problemShown || m_messageShown)
-                        clearMessage();
+                    answered(what.request);
                     return {LinkReply::Status::Answered, *frame};
                 case Verdict::Refused:
                     m_assembler.accept();
                     m_replyOutstanding = false;
                     if (m_trace)
                         m_trace->note(QStringLiteral("refused: ") + hexBytes(*frame));
-                    showMessage(refusedMessage(what.request->name, quint8(frame->at(5))));
-                    m_problemShown = true;
+                    refused(what.request, quint8(frame->at(5)));
                     return {LinkReply::Status::Refused, *frame};
                 case Verdict::Pending:
                     // The ECU is still working on it: give it the full time again.
@@ -322,7 +325,8 @@ LinkReply EcuLink::receive(const ReceiveState& what) {
             m_assembler.dropPartial();
         }
         if (m_assembler.hasPartial()) {
-            if (!bytes.isEmpty())
+            // New bytes, or a frame begun anew by a resynchronisation, get a fresh deadline.
+            if (!bytes.isEmpty() || !m_partialTimer.isActive())
                 m_partialTimer.start(m_timing.interByteMs +
                                      int(m_assembler.missing() * m_timing.byteMs));
             if (!m_partialChecked)
@@ -379,6 +383,22 @@ EcuLink::Verdict EcuLink::judge(const Request* request, const QByteArray& frame)
     if (at(3) == request->service + 0x40 && at(4) == request->pid)
         return Verdict::Answer;
     return Verdict::Foreign;
+}
+
+// A refusal stays on the bottom line while the ECU keeps refusing; any other message goes
+// with the first valid answer.
+void EcuLink::answered(const Request* request) {
+    if (request)
+        m_refusals.remove(request->name);
+    if (!m_refusals.isEmpty())
+        showMessage(refusedMessage(m_refusals));
+    else if (m_messageShown)
+        clearMessage();
+}
+
+void EcuLink::refused(const Request* request, int code) {
+    m_refusals.insert(request->name, code);
+    showMessage(refusedMessage(m_refusals));
 }
 
 void EcuLink::storeFrame(const QByteArray& frame) {
@@ -515,6 +535,7 @@ void EcuLink::StartEcuSession() {
 // ends past it and returns false.
 bool EcuLink::startSession(int limitMs) {
     requireLine();
+    m_refusals.clear();
     if (!m_serial->isOpen()) {
         if (!m_serial->open()) {
             showMessage(portOpenFailureMessage(m_serial->portName(), m_serial->openError(),
@@ -893,7 +914,10 @@ void EcuLink::abortWaits(LinkStopped::Reason reason) {
 }
 
 void EcuLink::showMessage(const QString& text) {
+    if (m_messageShown && text == m_message)
+        return;
     m_messageShown = true;
+    m_message = text;
     emit operatorMessage(text);
 }
 

@@ -9,6 +9,7 @@
 #include "request_table.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 
 #include <array>
 #include <cstdint>
@@ -202,6 +203,8 @@ private:
     Verdict judge(const Request* request, const QByteArray& frame) const;
     bool plausibleStart(const Request* request, const QByteArray& held) const;
     void storeFrame(const QByteArray& frame);
+    void answered(const Request* request);
+    void refused(const Request* request, int code);
     void sendRequest(const Request& request);
     void sendFrame(const QByteArray& frame);
     bool startSession(int limitMs);
@@ -260,5 +263,7 @@ private:
     int m_readThreshold = 1;
 
     bool m_messageShown = false;
-    bool m_problemShown = false; // a no-answer, noise or refusal message is up
+    QString m_message;
+    QMap<QString, int> m_refusals; // request name -> negative response code
+    bool m_problemShown = false;   // a no-answer, noise or refusal message is up
 };

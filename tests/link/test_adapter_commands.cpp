@@ -32,7 +32,24 @@ private slots:
     void stopDuringStartAbandonsTheStart();
     void stopWhenIdleDiscardsWaitingInput();
     void lineLostDuringTheStopEndsItQuietly();
+    void shortStartAnswersAreReportedWhileTheyRepeat();
 };
+
+// The adapter keeps answering the start command short: the command goes on being sent, and
+// once the silence time has passed the operator is told what the adapter does.
+void TestAdapterCommands::shortStartAnswersAreReportedWhileTheyRepeat() {
+    LinkFixture f(30);
+    f.fake.answer(EcuLink::startCommand(), hex("0102030405"), 40);
+    f.fake.answer(EcuLink::startCommand(), StartAnswer);
+
+    f.link.StartEcuSession();
+
+    QVERIFY(f.fake.writtenBytes().count(EcuLink::startCommand()) > 1);
+    QVERIFY2(!f.messages.isEmpty() && f.messages.first().contains(QStringLiteral("5バイト")),
+             qPrintable(f.messages.join(QLatin1Char('|'))));
+    QCOMPARE(f.messages.last(), QString()); // cleared by the full answer
+    QCOMPARE(f.cells(1, 7), StartAnswer);
+}
 
 void TestAdapterCommands::startCountsSevenAnswerBytes_data() {
     QTest::addColumn<QList<QByteArray>>("answers"); // one per start command sent

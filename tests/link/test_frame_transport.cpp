@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +54,7 @@ private slots:
     void collectBytes();
     void neverWritesPastTheLastCell();
     void waitsSleepUntilWoken();
+    void aTickIsNeverShorterThanItsPeriod();
     void timer2CountsTenths();
     void keyHandledDuringReceive();
     void stopEndsEveryKindOfWait_data();
@@ -178,6 +180,17 @@ void TestFrameTransport::neverWritesPastTheLastCell() {
     QCOMPARE(f.link.RxCount, EcuLink::RxCells - 1);
     QCOMPARE(f.link.RxData[EcuLink::RxCells - 1], quint8(flood.at(EcuLink::RxCells - 2)));
     QCOMPARE(f.link.RxData[0], 0);
+}
+
+void TestFrameTransport::aTickIsNeverShorterThanItsPeriod() {
+    EcuLink link; // the production period of 150 ms
+    for (int i = 0; i < 4; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        link.WaitOneTick();
+        QVERIFY2(clock.nsecsElapsed() >= 150'000'000,
+                 qPrintable(QString::number(clock.nsecsElapsed())));
+    }
 }
 
 void TestFrameTransport::waitsSleepUntilWoken() {
