@@ -1,14 +1,10 @@
 #include "ad_settings.h"
 #include "data_folder.h"
-#include "ecu_link.h"
 #include "link_trace.h"
-#include "main_window.h"
 #include "navigator.h"
-#include "qt_serial_control.h"
+#include "program.h"
 #include "screen.h"
-#include "screen_catalogue.h"
 #include "screen_fonts.h"
-#include "simulated_vehicle.h"
 #include "startup_refusal.h"
 #include "termination_signals.h"
 
@@ -38,8 +34,11 @@ struct Options {
 
 void describe(QCommandLineParser& parser, const Options& options) {
     parser.setApplicationDescription(QStringLiteral(
-        "KORVEL engine diagnostic scanner. Port 0 of the settings file is the built-in "
-        "simulated vehicle; port n is the n-th serial port."));
+        "KORVEL engine diagnostic scanner.\n"
+        "Port 0 of the settings file (the default) is the built-in simulated vehicle: its data "
+        "is not a car's, and every screen says so. To use a real adapter, set its port number "
+        "on the setup screen (title screen, F4; port n is /dev/ttyUSBn-1 or /dev/ttySn-1, "
+        "COMn on Windows) and start again, or give --port DEVICE."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({options.port, options.dataDir, options.trace});
@@ -98,39 +97,24 @@ int main(int argc, char* argv[]) {
                          qPrintable(parser.value(traceOption)));
             return 1;
         }
-        EcuLink::instance().setTrace(trace.get());
     }
 
     ScreenFonts::registerSubstitutions();
     const QString settingsNote =
         QStringList{data.note, LoadSettingsAtStartup(portDevice)}.join(u'　').trimmed();
 
-    ShellConfig config;
-    config.productLine =
+    Program::Setup setup;
+    setup.portDevice = portDevice;
+    setup.portNumber = AdSettings.PortNumber;
+    setup.productLine =
         QStringLiteral("KORVEL  KV-14230  Ver.%1").arg(QStringLiteral(KORVEL_VERSION));
-    config.makePort = [portDevice](std::int16_t portNumber, QObject* parent) -> SerialControl* {
-        if (portDevice.isEmpty() && portNumber == 0)
-            return new SimulatedVehicle(SimulatedVehicle::Options{}, parent);
-        auto* port = new QtSerialControl(parent);
-        if (portDevice.isEmpty())
-            port->setPortNumber(portNumber);
-        else
-            port->setPortName(portDevice);
-        return port;
-    };
-
-    MainWindow window;
-    registerScreenCatalogue(window.navigator(), config);
-    QObject::connect(&window.navigator(), &Navigator::exitRequested, &app,
+    setup.trace = trace.get();
+    Program program(setup);
+    QObject::connect(&program.window().navigator(), &Navigator::exitRequested, &app,
                      [] { QCoreApplication::exit(0); });
-    window.navigator().ShowForward(QStringLiteral("Form1"));
+    program.show();
     if (!settingsNote.isEmpty())
-        window.navigator().current()->showOperatorMessage(settingsNote);
-    window.show();
-    TerminationSignals termination(&window);
-    const int code = app.exec();
-    // The port (owned by the ECU select screen) and the trace go before the shared link.
-    EcuLink::instance().setSerialControl(nullptr);
-    EcuLink::instance().setTrace(nullptr);
-    return code;
+        program.window().navigator().current()->showOperatorMessage(settingsNote);
+    TerminationSignals termination(&program.window());
+    return app.exec();
 }

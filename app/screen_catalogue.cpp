@@ -10,8 +10,10 @@
 #include "key_codes.h"
 #include "navigator.h"
 #include "placeholder_screen.h"
+#include "setup_screen.h"
 #include "title_screen.h"
 #include "trc_monitor.h"
+#include "trouble_code_screen.h"
 
 namespace {
 
@@ -50,21 +52,21 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
                                  [&def](Navigator& nav) { return new EcuMenuScreen(nav, def); });
     }
 
-    navigator.registerScreen("Form16", [](Navigator& nav) { return new EngineMonitor(nav); });
-    navigator.registerScreen("Form15", [](Navigator& nav) { return new EngineAnalogMonitor(nav); });
-    navigator.registerScreen("Form56", [](Navigator& nav) { return new TrcMonitor(nav); });
-    navigator.registerScreen("Form59", [](Navigator& nav) { return new EctMonitor(nav); });
-    navigator.registerScreen("Form61", [](Navigator& nav) { return new CruiseMonitor(nav); });
+    EcuLink* link = config.link;
+    auto monitor = [&](const char* id, auto make) {
+        navigator.registerScreen(QString::fromLatin1(id),
+                                 [link, make](Navigator& nav) { return make(nav, *link); });
+    };
+    monitor("Form16", [](Navigator& nav, EcuLink& l) { return new EngineMonitor(nav, l); });
+    monitor("Form15", [](Navigator& nav, EcuLink& l) { return new EngineAnalogMonitor(nav, l); });
+    monitor("Form56", [](Navigator& nav, EcuLink& l) { return new TrcMonitor(nav, l); });
+    monitor("Form59", [](Navigator& nav, EcuLink& l) { return new EctMonitor(nav, l); });
+    monitor("Form61", [](Navigator& nav, EcuLink& l) { return new CruiseMonitor(nav, l); });
 
-    const QStringList diagCaptions{"f1_start", "f2", "f3_clear", "f4", "f5_exit"};
-    placeholder(navigator, "Form18", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form11")});
-    placeholder(navigator, "Form57", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form55")});
-    placeholder(navigator, "Form6", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form58")});
-    placeholder(navigator, "Form62", "monitor", diagCaptions, QString(),
-                {back(KeyCode::F5, "Form60")});
+    for (const TroubleCodeDefinition& def : TroubleCodeTables::all())
+        navigator.registerScreen(def.id, [&def, link](Navigator& nav) {
+            return new TroubleCodeScreen(nav, def, *link);
+        });
 
     placeholder(navigator, "Form30", "monitor", {"f1", "f2", "f3", "f4", "f5_exit"},
                 QStringLiteral("LOGGING  DATA  FILE  BOX"),
@@ -81,11 +83,5 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
                 {backAndUnload(KeyCode::F2, "Form19", "Form30")});
     placeholder(navigator, "Form5", "monitor", {"f1", "f2", "f3", "f4", "f5_exit"}, QString(),
                 {backAndUnload(KeyCode::F5, "Form5", "Form30")});
-    placeholder(navigator, "Form4", "monitor", {"f1_write", "f2", "f3", "f4", "f5_exit"}, QString(),
-                {back(KeyCode::F5, "Form1")});
-
-    EcuLink::instance().setPortProvider([&navigator]() {
-        auto* form10 = static_cast<EcuSelectScreen*>(navigator.screen(QStringLiteral("Form10")));
-        return form10->serialControl();
-    });
+    navigator.registerScreen("Form4", [](Navigator& nav) { return new SetupScreen(nav); });
 }

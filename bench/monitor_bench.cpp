@@ -6,7 +6,7 @@
 #include "monitor_screen.h"
 #include "navigator.h"
 #include "probed_vehicle.h"
-#include "screen_catalogue.h"
+#include "program.h"
 #include "screen_fonts.h"
 #include "sim_adapter_core.h"
 #include "wire_schedule.h"
@@ -166,10 +166,10 @@ QList<MonitorBench::Result> MonitorBench::run() {
     ScreenFonts::registerSubstitutions();
     LoadSettingsAtStartup();
 
-    ShellConfig config;
-    config.productLine =
+    Program::Setup setup;
+    setup.productLine =
         QStringLiteral("KORVEL  KV-14230  Ver.%1").arg(QStringLiteral(KORVEL_VERSION));
-    config.makePort = [this](std::int16_t, QObject* parent) -> SerialControl* {
+    setup.makePort = [this](QObject* parent) -> SerialControl* {
         SimulatedVehicle::Options options;
         options.timing = SimulatedVehicle::TimingMode::Wire;
         m_vehicle = new ProbedVehicle(options, parent);
@@ -180,9 +180,9 @@ QList<MonitorBench::Result> MonitorBench::run() {
     };
 
     {
-        MainWindow window;
+        Program program(setup);
+        MainWindow& window = program.window();
         m_window = &window;
-        registerScreenCatalogue(window.navigator(), config);
         window.navigator().ShowForward(QStringLiteral("Form1"));
         window.show();
         settle(300);

@@ -16,13 +16,10 @@ namespace {
 constexpr int StartAnswerBytes = 7;
 constexpr int EndAnswerBytes = 7;
 constexpr int LastCell = EcuLink::RxCells - 1;
-
-// The PIDs that have a ReadPidXX routine, in the order of the catalogue.
-constexpr std::uint8_t CataloguePids[] = {
-    0x04, 0x05, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x14, 0x15, 0x16,
-    0x17, 0x18, 0x19, 0x1A, 0x1B, 0xB2, 0xB3, 0xB4, 0xB6, 0xB9, 0xBA, 0xE4, 0xE5,
-    0xE6, 0xE8, 0xEC, 0xEF, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE,
-};
+// After a frame's expected end, how long to look at what the line holds before dropping it.
+constexpr int PartialCheckMs = 20;
+constexpr quint8 NegativeResponse = 0x7F;
+constexpr quint8 ResponsePending = 0x78;
 
 // The support bitmaps: request PID and the tables of data bytes A, B, C, D (null where the
 // reader decodes fewer bytes).
@@ -60,6 +57,32 @@ QString endNotConfirmedMessage() {
                           "電源を確認してください");
 }
 
+QString noiseMessage() {
+    return QStringLiteral("通信線にノイズがあり、受信したデータを破棄しています。ケーブルと"
+                          "カプラーの接続を確認してください");
+}
+
+QString adapterAnswerMessage(const char* command, int bytes) {
+    return QStringLiteral("アダプターの応答が正しくありません（%1コマンドへの応答が%2バイト）。"
+                          "アダプターを確認してください")
+        .arg(QString::fromUtf8(command))
+        .arg(bytes);
+}
+
+// The requests the ECU refuses, each with its negative response code.
+QString refusedMessage(const QMap<QString, int>& refusals) {
+    QStringList parts;
+    for (auto it = refusals.cbegin(); it != refusals.cend(); ++it)
+        parts << QStringLiteral("%1（否定応答 %2h）")
+                     .arg(it.key(),
+                          QStringLiteral("%1").arg(it.value(), 2, 16, QLatin1Char('0')).toUpper());
+    return QStringLiteral("ＥＣＵが要求を拒否しました: ") + parts.join(QStringLiteral("、"));
+}
+
+QString hexBytes(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
 QString noPortMessage() {
     return QStringLiteral("通信ポートが用意されていません。ポート番号の設定を確認してください");
 }
@@ -78,21 +101,34 @@ const char* reasonText(LinkStopped::Reason reason) {
 
 } // namespace
 
-// Marks a receive as in progress for its lifetime: silence supervision, the party blamed
-// for a silence, and what a stop finds pending. Nested receives restore the outer one.
+// Marks a receive as in progress for its lifetime: what it collects, its supervision timers,
+// and what a stop finds pending. Nested receives restore the outer one.
 class EcuLink::ReceiveScope {
 public:
-    ReceiveScope(EcuLink* link, int wanted, LinkParty party)
-        : m_link(link), m_saved(link->m_receive) {
-        m_link->m_receive = ReceiveState{true, wanted, party};
-        m_link->m_watchdog.start(m_link->m_timing.silenceMs);
+    ReceiveScope(EcuLink* link, const ReceiveState& state)
+        : m_link(link), m_saved(link->m_receive), m_savedAssembler(link->m_assembler) {
+        m_link->m_receive = state;
+        m_link->m_receive.active = true;
+        m_link->m_assembler.begin(state.mode, state.count);
+        m_link->m_reportDue = m_link->m_resendDue = m_link->m_partialDue = false;
+        m_link->m_bytesSinceSend = false;
+        m_link->m_droppedFrames = 0;
+        m_link->m_reportTimer.start(m_link->m_timing.silenceMs);
+        m_link->m_resendTimer.start(m_link->m_timing.resendMs);
+        m_link->m_partialTimer.stop();
     }
     ~ReceiveScope() {
         m_link->m_receive = m_saved;
-        if (m_saved.active)
-            m_link->m_watchdog.start(m_link->m_timing.silenceMs);
-        else
-            m_link->m_watchdog.stop();
+        m_link->m_assembler = m_savedAssembler;
+        m_link->m_partialTimer.stop();
+        m_link->setReadThreshold(1);
+        if (m_saved.active) {
+            m_link->m_reportTimer.start(m_link->m_timing.silenceMs);
+            m_link->m_resendTimer.start(m_link->m_timing.resendMs);
+        } else {
+            m_link->m_reportTimer.stop();
+            m_link->m_resendTimer.stop();
+        }
         // An enclosing wait slept through whatever arrived meanwhile: let it look again.
         m_link->wakeInnermostWait();
     }
@@ -102,26 +138,32 @@ public:
 private:
     EcuLink* m_link;
     ReceiveState m_saved;
+    FrameAssembler m_savedAssembler;
 };
 
 EcuLink::EcuLink(QObject* parent) : QObject(parent) {
+    // Timer1 must never end a tick early: WaitOneTick promises a full period.
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(m_timing.timer1Ms);
     Timer2.setInterval(m_timing.timer2Ms);
     connect(&Timer1, &QTimer::timeout, this, &EcuLink::onTimer1);
     connect(&Timer2, &QTimer::timeout, this, [this] { ElapsedSeconds += 0.1f; });
-    connect(&m_watchdog, &QTimer::timeout, this, &EcuLink::onWatchdog);
+    auto flagAndWake = [this](QTimer& timer, bool& flag) {
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, [this, &flag] {
+            flag = true;
+            wakeInnermostWait();
+        });
+    };
+    flagAndWake(m_reportTimer, m_reportDue);
+    flagAndWake(m_resendTimer, m_resendDue);
+    flagAndWake(m_partialTimer, m_partialDue);
 }
 
 EcuLink::~EcuLink() {
     setSerialControl(nullptr);
     Timer1.stop();
     Timer2.stop();
-    m_watchdog.stop();
-}
-
-EcuLink& EcuLink::instance() {
-    static EcuLink link;
-    return link;
 }
 
 void EcuLink::setSerialControl(SerialControl* control) {
@@ -131,6 +173,7 @@ void EcuLink::setSerialControl(SerialControl* control) {
     disconnect(m_lostConnection);
     disconnect(m_destroyedConnection);
     m_serial = control;
+    m_readThreshold = 1;
     if (!control)
         return;
     m_bytesConnection =
@@ -140,10 +183,6 @@ void EcuLink::setSerialControl(SerialControl* control) {
         m_serial = nullptr;
         abortWaits(LinkStopped::Reason::LineLost);
     });
-}
-
-void EcuLink::setPortProvider(std::function<SerialControl*()> provider) {
-    m_portProvider = std::move(provider);
 }
 
 void EcuLink::setTiming(const Timing& timing) {
@@ -159,11 +198,6 @@ void EcuLink::setTrace(LinkTrace* trace) {
 // ---- frame transport ---------------------------------------------------------------
 
 void EcuLink::requireLine() {
-    if (!m_serial && m_portProvider) {
-        SerialControl* control = m_portProvider();
-        if (control && !m_serial)
-            setSerialControl(control);
-    }
     if (!m_serial) {
         showMessage(noPortMessage());
         throw LinkStopped{LinkStopped::Reason::PortUnavailable};
@@ -183,30 +217,44 @@ void EcuLink::SendByte(int value) {
 }
 
 void EcuLink::sendFrame(const QByteArray& frame) {
+    if (m_idleDropped > 0 && m_trace) {
+        m_trace->note(QStringLiteral("%1 bytes dropped while nothing waited").arg(m_idleDropped));
+        m_idleDropped = 0;
+    }
     for (const char byte : frame)
         SendByte(quint8(byte));
 }
 
-void EcuLink::ReceiveFrame() {
-    receive(0, LinkParty::Ecu);
+void EcuLink::sendRequest(const Request& request) {
+    m_lastRequest = &request;
+    sendFrame(request.bytes);
 }
 
-void EcuLink::CollectBytes(int wanted, LinkParty party) {
+void EcuLink::ReceiveFrame() {
+    receive({true, nullptr, FrameAssembler::Mode::LengthRule, 0, LinkParty::Ecu});
+}
+
+QByteArray EcuLink::CollectBytes(int wanted, LinkParty party) {
     RxCount = 1;
     if (wanted <= 0)
-        return;
-    receive(std::min(wanted, LastCell), party);
+        return QByteArray();
+    return receive({true, m_lastRequest, FrameAssembler::Mode::Count, std::min(wanted, LastCell),
+                    party})
+        .frame;
 }
 
-void EcuLink::receive(int wanted, LinkParty party) {
+// Waits for the frame (or the bytes) that answers the request now waiting, dropping
+// whatever else the line brings. Throws LinkStopped when a stop or the loss of the line
+// ends the wait.
+LinkReply EcuLink::receive(const ReceiveState& what) {
     requireLine();
     const quint64 generation = m_generation;
     RxCount = 1;
-    ReceiveScope scope(this, wanted, party);
+    ReceiveScope scope(this, what);
     for (;;) {
         if (!m_serial || !m_serial->isOpen())
             throw LinkStopped{LinkStopped::Reason::LineLost};
-        if (m_serial->bytesWaiting() == 0) {
+        if (m_serial->bytesWaiting() == 0 && !m_reportDue && !m_resendDue && !m_partialDue) {
             waitForWake(generation, true);
             continue;
         }
@@ -215,45 +263,199 @@ void EcuLink::receive(int wanted, LinkParty party) {
         if (!m_serial)
             continue;
         const QByteArray bytes = readInput();
-        for (const char byte : bytes) {
-            if (storeByte(quint8(byte), wanted)) {
-                m_replyOutstanding = false;
-                return;
+        if (!bytes.isEmpty()) {
+            m_bytesSinceSend = true;
+            m_partialChecked = false;
+            m_assembler.feed(bytes);
+        }
+        for (;;) {
+            while (const std::optional<QByteArray> frame = m_assembler.next()) {
+                switch (judge(what.request, *frame)) {
+                case Verdict::Answer:
+                    m_assembler.accept();
+                    storeFrame(*frame);
+                    m_replyOutstanding = false;
+                    answered(what.request);
+                    return {LinkReply::Status::Answered, *frame};
+                case Verdict::Refused:
+                    m_assembler.accept();
+                    m_replyOutstanding = false;
+                    if (m_trace)
+                        m_trace->note(QStringLiteral("refused: ") + hexBytes(*frame));
+                    refused(what.request, quint8(frame->at(5)));
+                    return {LinkReply::Status::Refused, *frame};
+                case Verdict::Pending:
+                    // The ECU is still working on it: give it the full time again.
+                    m_assembler.skip();
+                    m_resendTimer.start(m_timing.resendMs);
+                    if (m_trace)
+                        m_trace->note(QStringLiteral("response pending"));
+                    break;
+                case Verdict::Foreign:
+                    noteDropped("not the answer", *frame);
+                    m_assembler.skip();
+                    break;
+                case Verdict::Corrupt:
+                    noteDropped("bad checksum", *frame);
+                    m_assembler.resync();
+                    break;
+                }
             }
+            if (!m_assembler.hasPartial())
+                break;
+            if (!plausibleStart(what.request, m_assembler.held())) {
+                // Not the header of a frame from the ECU: a noise byte started it. Look again
+                // from the next byte instead of waiting for a frame that will never end.
+                noteDropped("no frame from the ECU starts here", m_assembler.held().left(3));
+                m_assembler.resync();
+                continue;
+            }
+            if (!m_partialDue)
+                break;
+            m_partialDue = false;
+            if (m_readThreshold > 1 && !m_partialChecked) {
+                // The backend may be holding back bytes below the threshold: look at them
+                // before the frame is given up.
+                m_partialChecked = true;
+                setReadThreshold(1);
+                m_partialTimer.start(PartialCheckMs);
+                break;
+            }
+            noteDropped("frame stopped arriving", QByteArray());
+            m_assembler.dropPartial();
+        }
+        if (m_assembler.hasPartial()) {
+            // New bytes, or a frame begun anew by a resynchronisation, get a fresh deadline.
+            if (!bytes.isEmpty() || !m_partialTimer.isActive())
+                m_partialTimer.start(m_timing.interByteMs +
+                                     int(m_assembler.missing() * m_timing.byteMs));
+            if (!m_partialChecked)
+                setReadThreshold(m_assembler.missing());
+        } else {
+            m_partialTimer.stop();
+            m_partialDue = false;
+            setReadThreshold(1);
+        }
+        if (m_reportDue) {
+            m_reportDue = false;
+            reportNoAnswer();
+        }
+        if (m_resendDue) {
+            m_resendDue = false;
+            // Never talk over a frame that is still coming in.
+            if (m_assembler.hasPartial())
+                m_resendTimer.start(m_timing.interByteMs);
+            else
+                resendLastRequest();
         }
     }
 }
 
-// Stores one received byte at RxCount; true when the reply is complete. wanted 0 applies
-// the frame-length rule, otherwise bytes are counted up to `wanted`.
-bool EcuLink::storeByte(int byte, int wanted) {
-    // A byte below 80h cannot be a format byte; dropping it lets the receiver find the
-    // next frame instead of filling the buffer with a frame that never ends.
-    if (wanted == 0 && RxCount == 1 && byte < 0x80)
-        return false;
-    if (RxCount < 1 || RxCount > LastCell)
-        return false;
-    RxData[RxCount] = std::int16_t(byte);
-    const int length = wanted == 0 ? RxData[1] - 124 : wanted;
-    if (RxCount == length)
+// Whether the bytes held can be the start of the answer to `request`: an answer of the ECU
+// comes to the tester (F0h) from the engine ECU (13h).
+bool EcuLink::plausibleStart(const Request* request, const QByteArray& held) const {
+    if (!request || m_receive.mode == FrameAssembler::Mode::Count ||
+        request->answer != Request::Answer::PidReply || held.size() < 3 ||
+        FrameAssembler::frameLength(quint8(held[0])) < 4)
         return true;
-    if (RxCount < LastCell)
-        ++RxCount;
-    return false;
+    return quint8(held[1]) == 0xF0 && quint8(held[2]) == 0x13;
+}
+
+EcuLink::Verdict EcuLink::judge(const Request* request, const QByteArray& frame) const {
+    if (!request || m_receive.mode == FrameAssembler::Mode::Count)
+        return Verdict::Answer;
+    switch (request->answer) {
+    case Request::Answer::AdapterCount:
+    case Request::Answer::EcuCount:
+        return Verdict::Answer;
+    case Request::Answer::AdapterFrame:
+        return RequestTable::checksumOk(frame) ? Verdict::Answer : Verdict::Corrupt;
+    case Request::Answer::PidReply:
+        break;
+    }
+    if (!RequestTable::checksumOk(frame))
+        return Verdict::Corrupt;
+    const auto at = [&frame](int i) { return i < frame.size() ? quint8(frame[i]) : -1; };
+    if (at(2) != 0x13)
+        return Verdict::Foreign;
+    if (at(3) == NegativeResponse && at(4) == request->service && frame.size() >= 7)
+        return at(5) == ResponsePending ? Verdict::Pending : Verdict::Refused;
+    if (at(3) == request->service + 0x40 && at(4) == request->pid)
+        return Verdict::Answer;
+    return Verdict::Foreign;
+}
+
+// A refusal stays on the bottom line while the ECU keeps refusing; any other message goes
+// with the first valid answer.
+void EcuLink::answered(const Request* request) {
+    if (request)
+        m_refusals.remove(request->name);
+    if (!m_refusals.isEmpty())
+        showMessage(refusedMessage(m_refusals));
+    else if (m_messageShown)
+        clearMessage();
+}
+
+void EcuLink::refused(const Request* request, int code) {
+    m_refusals.insert(request->name, code);
+    showMessage(refusedMessage(m_refusals));
+}
+
+void EcuLink::storeFrame(const QByteArray& frame) {
+    const int length = std::min(int(frame.size()), LastCell);
+    for (int i = 0; i < length; ++i)
+        RxData[i + 1] = std::int16_t(quint8(frame[i]));
+    RxCount = std::int16_t(std::max(1, length));
+}
+
+void EcuLink::noteDropped(const char* why, const QByteArray& bytes) {
+    ++m_droppedFrames;
+    if (m_trace)
+        m_trace->note(
+            QStringLiteral("dropped (%1)%2")
+                .arg(QString::fromLatin1(why),
+                     bytes.isEmpty() ? QString() : QStringLiteral(": ") + hexBytes(bytes)));
+}
+
+// No valid answer for silenceMs: tell the operator what the line is doing; the wait goes on
+// and the message stays until an answer comes.
+void EcuLink::reportNoAnswer() {
+    const bool noisy = m_bytesSinceSend;
+    if (m_trace)
+        m_trace->note(noisy ? QStringLiteral("no valid answer, line noisy")
+                            : QStringLiteral("no answer"));
+    showMessage(noisy ? noiseMessage() : silenceMessage(m_receive.party));
+    m_problemShown = true;
+}
+
+void EcuLink::resendLastRequest() {
+    if (!m_lastRequest || !m_serial || !m_serial->isOpen())
+        return;
+    if (m_trace)
+        m_trace->note(QStringLiteral("resent ") + m_lastRequest->name);
+    sendFrame(m_lastRequest->bytes);
+    if (m_receive.mode == FrameAssembler::Mode::Count) {
+        // The answer is counted afresh from its first byte.
+        m_assembler.begin(m_receive.mode, m_receive.count);
+    }
+    m_resendTimer.start(m_timing.resendMs);
 }
 
 void EcuLink::WaitOneTick() {
     const quint64 generation = m_generation;
     Timer1Fired = 0;
+    m_tickStarted.start();
     Timer1.start(m_timing.timer1Ms);
     ++m_tickWaits;
     const auto done = qScopeGuard([this] {
         // A tick wait nested in another (a stop during a start) must not leave the outer
         // one without its timer.
-        if (--m_tickWaits == 0)
+        if (--m_tickWaits == 0) {
             Timer1.stop();
-        else
+        } else {
+            m_tickStarted.start();
             Timer1.start(m_timing.timer1Ms);
+        }
         wakeInnermostWait();
     });
     while (Timer1Fired == 0)
@@ -262,10 +464,10 @@ void EcuLink::WaitOneTick() {
 
 // ---- waiting -----------------------------------------------------------------------
 
-// Sleeps in a nested event loop until something wakes it: bytes, a Timer1 tick, the
-// watchdog, a bound of its own, or a stop. Events run meanwhile, user input only when
-// `userInput` is set. Throws LinkStopped, here and not inside an event handler, when a
-// stop came.
+// Sleeps in a nested event loop until something wakes it: bytes, a Timer1 tick, a
+// supervision timer, a bound of its own, or a stop. Events run meanwhile, user input only
+// when `userInput` is set. Throws LinkStopped, here and not inside an event handler, when
+// a stop came.
 void EcuLink::waitForWake(quint64 generation, bool userInput) {
     throwIfStopped(generation);
     QEventLoop loop;
@@ -302,11 +504,8 @@ QByteArray EcuLink::readInput() {
     if (!m_serial)
         return QByteArray();
     const QByteArray bytes = m_serial->readAll();
-    if (!bytes.isEmpty()) {
-        if (m_trace)
-            m_trace->received(bytes);
-        clearMessage();
-    }
+    if (!bytes.isEmpty() && m_trace)
+        m_trace->received(bytes);
     return bytes;
 }
 
@@ -315,16 +514,28 @@ void EcuLink::discardInput() {
         readInput();
 }
 
+void EcuLink::setReadThreshold(int bytes) {
+    bytes = std::max(1, bytes);
+    if (bytes == m_readThreshold)
+        return;
+    m_readThreshold = bytes;
+    if (m_serial)
+        m_serial->setReadThreshold(bytes);
+}
+
 // ---- adapter commands --------------------------------------------------------------
 
 void EcuLink::StartEcuSession() {
     startSession(0);
 }
 
-// Sends the start command until seven answer bytes come back within one tick. With a
-// limit (ms, > 0) it gives up after the attempt that ends past it and returns false.
+// Sends the start command until seven answer bytes come back within one tick. After
+// silenceMs of attempts the operator is told whether the adapter is silent or answers
+// short; the attempts go on. With a limit (ms, > 0) it gives up after the attempt that
+// ends past it and returns false.
 bool EcuLink::startSession(int limitMs) {
     requireLine();
+    m_refusals.clear();
     if (!m_serial->isOpen()) {
         if (!m_serial->open()) {
             showMessage(portOpenFailureMessage(m_serial->portName(), m_serial->openError(),
@@ -338,27 +549,36 @@ bool EcuLink::startSession(int limitMs) {
         m_replyOutstanding = false;
         clearMessage();
     }
-    bool outOfTime = false;
-    QTimer limit;
-    if (limitMs > 0) {
-        limit.setSingleShot(true);
-        connect(&limit, &QTimer::timeout, this, [&outOfTime] { outOfTime = true; });
-        limit.start(limitMs);
-    }
-    ReceiveScope scope(this, StartAnswerBytes, LinkParty::Adapter);
+    QElapsedTimer since;
+    since.start();
+    bool reported = false;
+    int longestAnswer = 0;
     for (;;) {
         RxCount = 1;
-        sendFrame(startCommand());
+        sendRequest(RequestTable::start());
         WaitOneTick();
         m_serial->bytesWaiting();
         const QByteArray bytes = readInput();
-        for (const char byte : bytes) {
-            if (storeByte(quint8(byte), StartAnswerBytes)) {
-                m_replyOutstanding = false;
-                return true;
-            }
+        if (bytes.size() >= StartAnswerBytes) {
+            storeFrame(bytes.left(StartAnswerBytes));
+            m_replyOutstanding = false;
+            if (reported)
+                clearMessage();
+            return true;
         }
-        if (outOfTime)
+        // A short answer is stored like any other and overwritten by the next one.
+        if (!bytes.isEmpty())
+            storeFrame(bytes);
+        longestAnswer = std::max(longestAnswer, int(bytes.size()));
+        if (!reported && since.elapsed() >= m_timing.silenceMs) {
+            reported = true;
+            showMessage(longestAnswer > 0 ? adapterAnswerMessage("開始", longestAnswer)
+                                          : silenceMessage(LinkParty::Adapter));
+            if (m_trace)
+                m_trace->note(longestAnswer > 0 ? QStringLiteral("start answer short")
+                                                : QStringLiteral("no answer to start"));
+        }
+        if (limitMs > 0 && since.elapsed() >= limitMs)
             return false;
     }
 }
@@ -370,11 +590,12 @@ void EcuLink::EndEcuSession() {
         drainAbandonedReply();
         startSession(m_timing.stopStartLimitMs);
         WaitOneTick();
-        sendFrame(endCommand());
+        sendRequest(RequestTable::end());
         WaitOneTick();
         RxCount = 1;
         if (!readEndAnswer()) {
-            showMessage(endNotConfirmedMessage());
+            const int got = std::max(0, RxCount - 1);
+            showMessage(got > 0 ? adapterAnswerMessage("終了", got) : endNotConfirmedMessage());
             if (m_trace)
                 m_trace->note(QStringLiteral("end command not confirmed"));
         }
@@ -385,14 +606,14 @@ void EcuLink::EndEcuSession() {
     }
 }
 
-// Lets a reply that was on its way when the stop came finish, by its frame length or its
-// byte count, or go quiet, and throws it away, so that the stop sequence counts only the
-// adapter's own answers. Bounded by endReadLimitMs; user input waits meanwhile.
+// Lets a reply that was on its way when the stop came finish (the rest of a frame begun, a
+// whole frame by the length rule) or go quiet, and throws it away, so that the stop sequence
+// counts only the adapter's own answers. Bounded by endReadLimitMs; user input waits.
 void EcuLink::drainAbandonedReply() {
-    AbandonedReply reply = std::exchange(m_abandoned, AbandonedReply{});
+    const AbandonedReply reply = std::exchange(m_abandoned, AbandonedReply{});
     if (!m_serial || !m_serial->isOpen())
         return;
-    if (reply.kind == AbandonedReply::Kind::None) {
+    if (!reply.pending) {
         discardInput();
         return;
     }
@@ -413,23 +634,24 @@ void EcuLink::drainAbandonedReply() {
     });
     quietTimer.start(m_timing.drainQuietMs);
     limit.start(m_timing.endReadLimitMs);
+    FrameAssembler whole;
+    whole.begin(FrameAssembler::Mode::LengthRule);
+    int missing = reply.missing;
     for (;;) {
         const QByteArray bytes = readInput();
         if (!bytes.isEmpty()) {
             quietTimer.start(m_timing.drainQuietMs);
-            if (reply.kind == AbandonedReply::Kind::Receive) {
-                for (const char c : bytes) {
-                    const int byte = quint8(c);
-                    if (reply.wanted == 0 && reply.stored == 0 && byte < 0x80)
-                        continue;
-                    ++reply.stored;
-                    if (reply.wanted == 0 && reply.stored == 1)
-                        reply.length = byte - 124;
-                    if (reply.stored >= reply.length) {
-                        discardInput();
-                        return;
-                    }
-                }
+            bool complete;
+            if (missing > 0) {
+                missing -= int(bytes.size());
+                complete = missing <= 0;
+            } else {
+                whole.feed(bytes);
+                complete = whole.next().has_value();
+            }
+            if (complete) {
+                discardInput();
+                return;
             }
         }
         if (quiet || outOfTime || !m_serial || !m_serial->isOpen()) {
@@ -458,10 +680,12 @@ bool EcuLink::readEndAnswer() {
         m_serial->bytesWaiting();
         const QByteArray bytes = readInput();
         for (const char byte : bytes) {
-            if (storeByte(quint8(byte), EndAnswerBytes)) {
+            RxData[RxCount] = std::int16_t(quint8(byte));
+            if (RxCount == EndAnswerBytes) {
                 m_replyOutstanding = false;
                 return true;
             }
+            ++RxCount;
         }
         if (outOfTime)
             return false;
@@ -469,182 +693,148 @@ bool EcuLink::readEndAnswer() {
     }
 }
 
-void EcuLink::ReadAnalogInputs() {
-    sendFrame(analogCommand());
-    receive(0, LinkParty::Adapter);
+LinkReply EcuLink::ReadAnalogInputs() {
+    sendRequest(RequestTable::analog());
+    return receive(
+        {true, &RequestTable::analog(), FrameAssembler::Mode::LengthRule, 0, LinkParty::Adapter});
 }
 
 void EcuLink::SendEndCommand() {
-    sendFrame(endCommand());
+    sendRequest(RequestTable::end());
 }
 
 // ---- request catalogue -------------------------------------------------------------
 
-QByteArray EcuLink::withChecksum(QByteArray bytes) {
-    int sum = 0;
-    for (const char byte : std::as_const(bytes))
-        sum += quint8(byte);
-    bytes.append(char(sum & 0xFF));
-    return bytes;
+LinkReply EcuLink::ReadPid(std::uint8_t pid) {
+    const Request& request = RequestTable::pid(pid);
+    sendRequest(request);
+    return receive({true, &request, FrameAssembler::Mode::LengthRule, 0, LinkParty::Ecu});
 }
 
-QByteArray EcuLink::requestFrame(std::uint8_t pid) {
-    return withChecksum(QByteArray("\x82\x13\xF0\x01", 4) + char(pid));
+LinkReply EcuLink::ReadPid04() {
+    return ReadPid(0x04);
+}
+LinkReply EcuLink::ReadPid05() {
+    return ReadPid(0x05);
+}
+LinkReply EcuLink::ReadPid0A() {
+    return ReadPid(0x0A);
+}
+LinkReply EcuLink::ReadPid0B() {
+    return ReadPid(0x0B);
+}
+LinkReply EcuLink::ReadPid0C() {
+    return ReadPid(0x0C);
+}
+LinkReply EcuLink::ReadPid0D() {
+    return ReadPid(0x0D);
+}
+LinkReply EcuLink::ReadPid0E() {
+    return ReadPid(0x0E);
+}
+LinkReply EcuLink::ReadPid0F() {
+    return ReadPid(0x0F);
+}
+LinkReply EcuLink::ReadPid10() {
+    return ReadPid(0x10);
+}
+LinkReply EcuLink::ReadPid11() {
+    return ReadPid(0x11);
+}
+LinkReply EcuLink::ReadPid14() {
+    return ReadPid(0x14);
+}
+LinkReply EcuLink::ReadPid15() {
+    return ReadPid(0x15);
+}
+LinkReply EcuLink::ReadPid16() {
+    return ReadPid(0x16);
+}
+LinkReply EcuLink::ReadPid17() {
+    return ReadPid(0x17);
+}
+LinkReply EcuLink::ReadPid18() {
+    return ReadPid(0x18);
+}
+LinkReply EcuLink::ReadPid19() {
+    return ReadPid(0x19);
+}
+LinkReply EcuLink::ReadPid1A() {
+    return ReadPid(0x1A);
+}
+LinkReply EcuLink::ReadPid1B() {
+    return ReadPid(0x1B);
+}
+LinkReply EcuLink::ReadPidB2() {
+    return ReadPid(0xB2);
+}
+LinkReply EcuLink::ReadPidB3() {
+    return ReadPid(0xB3);
+}
+LinkReply EcuLink::ReadPidB4() {
+    return ReadPid(0xB4);
+}
+LinkReply EcuLink::ReadPidB6() {
+    return ReadPid(0xB6);
+}
+LinkReply EcuLink::ReadPidB9() {
+    return ReadPid(0xB9);
+}
+LinkReply EcuLink::ReadPidBA() {
+    return ReadPid(0xBA);
+}
+LinkReply EcuLink::ReadPidE4() {
+    return ReadPid(0xE4);
+}
+LinkReply EcuLink::ReadPidE5() {
+    return ReadPid(0xE5);
+}
+LinkReply EcuLink::ReadPidE6() {
+    return ReadPid(0xE6);
+}
+LinkReply EcuLink::ReadPidE8() {
+    return ReadPid(0xE8);
+}
+LinkReply EcuLink::ReadPidEC() {
+    return ReadPid(0xEC);
+}
+LinkReply EcuLink::ReadPidEF() {
+    return ReadPid(0xEF);
+}
+LinkReply EcuLink::ReadPidF7() {
+    return ReadPid(0xF7);
+}
+LinkReply EcuLink::ReadPidF8() {
+    return ReadPid(0xF8);
+}
+LinkReply EcuLink::ReadPidF9() {
+    return ReadPid(0xF9);
+}
+LinkReply EcuLink::ReadPidFA() {
+    return ReadPid(0xFA);
+}
+LinkReply EcuLink::ReadPidFB() {
+    return ReadPid(0xFB);
+}
+LinkReply EcuLink::ReadPidFC() {
+    return ReadPid(0xFC);
+}
+LinkReply EcuLink::ReadPidFD() {
+    return ReadPid(0xFD);
+}
+LinkReply EcuLink::ReadPidFE() {
+    return ReadPid(0xFE);
 }
 
-const QByteArray& EcuLink::startCommand() {
-    static const QByteArray bytes = withChecksum(QByteArray("\xFF\xFF\x49\x23\x0F\x00", 6));
-    return bytes;
-}
-
-const QByteArray& EcuLink::endCommand() {
-    static const QByteArray bytes = withChecksum(QByteArray("\xFF\xFF"
-                                                            "ENDC",
-                                                            6));
-    return bytes;
-}
-
-const QByteArray& EcuLink::analogCommand() {
-    static const QByteArray bytes = withChecksum(QByteArray("\xFF\xFF"
-                                                            "ADRD",
-                                                            6));
-    return bytes;
-}
-
-const QVector<std::uint8_t>& EcuLink::cataloguePids() {
-    static const QVector<std::uint8_t> pids(std::begin(CataloguePids), std::end(CataloguePids));
-    return pids;
-}
-
-void EcuLink::ReadPid(std::uint8_t pid) {
-    sendFrame(requestFrame(pid));
-    ReceiveFrame();
-}
-
-void EcuLink::ReadPid04() {
-    ReadPid(0x04);
-}
-void EcuLink::ReadPid05() {
-    ReadPid(0x05);
-}
-void EcuLink::ReadPid0A() {
-    ReadPid(0x0A);
-}
-void EcuLink::ReadPid0B() {
-    ReadPid(0x0B);
-}
-void EcuLink::ReadPid0C() {
-    ReadPid(0x0C);
-}
-void EcuLink::ReadPid0D() {
-    ReadPid(0x0D);
-}
-void EcuLink::ReadPid0E() {
-    ReadPid(0x0E);
-}
-void EcuLink::ReadPid0F() {
-    ReadPid(0x0F);
-}
-void EcuLink::ReadPid10() {
-    ReadPid(0x10);
-}
-void EcuLink::ReadPid11() {
-    ReadPid(0x11);
-}
-void EcuLink::ReadPid14() {
-    ReadPid(0x14);
-}
-void EcuLink::ReadPid15() {
-    ReadPid(0x15);
-}
-void EcuLink::ReadPid16() {
-    ReadPid(0x16);
-}
-void EcuLink::ReadPid17() {
-    ReadPid(0x17);
-}
-void EcuLink::ReadPid18() {
-    ReadPid(0x18);
-}
-void EcuLink::ReadPid19() {
-    ReadPid(0x19);
-}
-void EcuLink::ReadPid1A() {
-    ReadPid(0x1A);
-}
-void EcuLink::ReadPid1B() {
-    ReadPid(0x1B);
-}
-void EcuLink::ReadPidB2() {
-    ReadPid(0xB2);
-}
-void EcuLink::ReadPidB3() {
-    ReadPid(0xB3);
-}
-void EcuLink::ReadPidB4() {
-    ReadPid(0xB4);
-}
-void EcuLink::ReadPidB6() {
-    ReadPid(0xB6);
-}
-void EcuLink::ReadPidB9() {
-    ReadPid(0xB9);
-}
-void EcuLink::ReadPidBA() {
-    ReadPid(0xBA);
-}
-void EcuLink::ReadPidE4() {
-    ReadPid(0xE4);
-}
-void EcuLink::ReadPidE5() {
-    ReadPid(0xE5);
-}
-void EcuLink::ReadPidE6() {
-    ReadPid(0xE6);
-}
-void EcuLink::ReadPidE8() {
-    ReadPid(0xE8);
-}
-void EcuLink::ReadPidEC() {
-    ReadPid(0xEC);
-}
-void EcuLink::ReadPidEF() {
-    ReadPid(0xEF);
-}
-void EcuLink::ReadPidF7() {
-    ReadPid(0xF7);
-}
-void EcuLink::ReadPidF8() {
-    ReadPid(0xF8);
-}
-void EcuLink::ReadPidF9() {
-    ReadPid(0xF9);
-}
-void EcuLink::ReadPidFA() {
-    ReadPid(0xFA);
-}
-void EcuLink::ReadPidFB() {
-    ReadPid(0xFB);
-}
-void EcuLink::ReadPidFC() {
-    ReadPid(0xFC);
-}
-void EcuLink::ReadPidFD() {
-    ReadPid(0xFD);
-}
-void EcuLink::ReadPidFE() {
-    ReadPid(0xFE);
-}
-
-// The trouble-code screen collects these replies itself (CollectBytes).
+// The trouble-code screens collect these answers themselves (CollectBytes).
 void EcuLink::ReadPid01() {
-    sendFrame(requestFrame(0x01));
+    sendRequest(RequestTable::status());
 }
 void EcuLink::ReadStoredCodes() {
-    sendFrame(withChecksum(QByteArray("\x81\x13\xF0\x13", 4)));
+    sendRequest(RequestTable::storedCodes());
 }
 void EcuLink::ClearStoredCodes() {
-    sendFrame(withChecksum(QByteArray("\x81\x13\xF0\x04", 4)));
+    sendRequest(RequestTable::clearCodes());
 }
 
 // ---- reply block decoders ----------------------------------------------------------
@@ -664,7 +854,9 @@ void EcuLink::ByteToBits(int value) {
 
 void EcuLink::readSupport(int bitmap) {
     const SupportBitmap& map = SupportBitmaps[bitmap];
-    ReadPid(map.pid);
+    // A refusal leaves the tables as they were.
+    if (!ReadPid(map.pid))
+        return;
     // By position only: a short reply leaves the last tables to whatever the cells hold.
     for (int byte = 0; byte < 4 && map.tables[byte]; ++byte) {
         ByteToBits(RxData[6 + byte]);
@@ -699,28 +891,22 @@ std::int16_t EcuLink::supportFlag(std::uint8_t pid) const {
 
 // ---- stop and supervision ----------------------------------------------------------
 
-EcuLink::AbandonedReply EcuLink::abandonedReply() const {
-    AbandonedReply reply;
-    if (m_receive.active) {
-        reply.kind = AbandonedReply::Kind::Receive;
-        reply.wanted = m_receive.wanted;
-        reply.stored = std::max(0, RxCount - 1);
-        if (reply.wanted > 0)
-            reply.length = reply.wanted;
-        else if (reply.stored > 0)
-            reply.length = RxData[1] - 124;
-    } else if (m_replyOutstanding) {
-        reply.kind = AbandonedReply::Kind::Outstanding;
-    }
-    return reply;
-}
-
 void EcuLink::abortWaits(LinkStopped::Reason reason) {
     ++m_generation;
     m_stopReason = reason;
-    m_abandoned = abandonedReply();
+    if (m_receive.active) {
+        const int missing = m_assembler.hasPartial()                        ? m_assembler.missing()
+                            : m_receive.mode == FrameAssembler::Mode::Count ? m_receive.count
+                                                                            : 0;
+        m_abandoned = {true, missing};
+    } else {
+        m_abandoned = {m_replyOutstanding, 0};
+    }
     m_receive = ReceiveState{};
-    m_watchdog.stop();
+    m_reportTimer.stop();
+    m_resendTimer.stop();
+    m_partialTimer.stop();
+    setReadThreshold(1);
     if (m_trace && !m_loops.isEmpty())
         m_trace->note(QStringLiteral("waits aborted: ") + reasonText(reason));
     for (QEventLoop* loop : std::as_const(m_loops))
@@ -728,12 +914,15 @@ void EcuLink::abortWaits(LinkStopped::Reason reason) {
 }
 
 void EcuLink::showMessage(const QString& text) {
+    if (m_messageShown && text == m_message)
+        return;
     m_messageShown = true;
+    m_message = text;
     emit operatorMessage(text);
 }
 
 void EcuLink::clearMessage() {
-    m_silenceShown = false;
+    m_problemShown = false;
     if (!m_messageShown)
         return;
     m_messageShown = false;
@@ -741,29 +930,24 @@ void EcuLink::clearMessage() {
 }
 
 void EcuLink::onBytesArrived() {
-    if (m_receive.active)
-        m_watchdog.start(m_timing.silenceMs);
+    // Nothing waits for these bytes and no answer is due: read and drop them, so that a
+    // chattering line cannot fill memory while the screens are idle.
+    if (!m_receive.active && !m_replyOutstanding) {
+        if (m_serial && m_serial->isOpen())
+            m_idleDropped += int(m_serial->readAll().size());
+        return;
+    }
     wakeInnermostWait();
 }
 
 void EcuLink::onTimer1() {
-    Timer1Fired = 1;
-    wakeInnermostWait();
-}
-
-// No byte for silenceMs during a receive: tell the operator whom to check, once per
-// silence; the wait goes on. The wake also makes the wait look at the line again.
-void EcuLink::onWatchdog() {
-    if (!m_receive.active) {
-        m_watchdog.stop();
+    // A coarse wake-up may come a little early: the tick is only over after a full period.
+    const qint64 remainingNs = qint64(m_timing.timer1Ms) * 1000000 - m_tickStarted.nsecsElapsed();
+    if (m_tickWaits > 0 && remainingNs > 0) {
+        Timer1.start(int((remainingNs + 999999) / 1000000));
         return;
     }
-    if (!m_silenceShown) {
-        showMessage(silenceMessage(m_receive.party));
-        m_silenceShown = true;
-        if (m_trace)
-            m_trace->note(QStringLiteral("no answer"));
-    }
+    Timer1Fired = 1;
     wakeInnermostWait();
 }
 

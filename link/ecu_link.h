@@ -5,9 +5,14 @@
 #include <QTimer>
 #include <QVector>
 
+#include "frame_assembler.h"
+#include "request_table.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class SerialControl;
 class LinkTrace;
@@ -24,6 +29,14 @@ struct LinkStopped {
 // What the link is waiting for, so that a silent line can be blamed on the right party.
 enum class LinkParty { Ecu, Adapter };
 
+// The answer a request collected: the frame that answered it, or the ECU's refusal
+// (7Fh, the service, a code other than "response pending").
+struct LinkReply {
+    enum class Status { Answered, Refused } status = Status::Answered;
+    QByteArray frame;
+    explicit operator bool() const { return status == Status::Answered; }
+};
+
 // The one shared ECU-link module: receive buffer, timers, adapter commands, request
 // catalogue and support-flag tables. Routines and fields keep the names the screens use.
 class EcuLink : public QObject {
@@ -36,7 +49,10 @@ public:
     struct Timing {
         int timer1Ms = 150;          // Timer1: paces the adapter commands
         int timer2Ms = 100;          // Timer2: the 0.1 s clock of the logging screen
-        int silenceMs = 2000;        // no byte for this long: tell the operator
+        int silenceMs = 2000;        // no valid answer for this long: tell the operator
+        int resendMs = 1000;         // no valid answer for this long: send the request again
+        int interByteMs = 100;       // a frame that stops arriving for this long is dropped
+        double byteMs = 1.0417;      // one byte at 9600 baud 8N1
         int endReadLimitMs = 1000;   // bound of the stop sequence's final read, and of
                                      // its wait for an abandoned reply
         int drainQuietMs = 100;      // quiet time that ends an abandoned reply before a stop
@@ -46,14 +62,9 @@ public:
     explicit EcuLink(QObject* parent = nullptr);
     ~EcuLink() override;
 
-    // The one shared instance used by the screens.
-    static EcuLink& instance();
-
-    // Wiring. The control is not owned. The provider is asked for a control when a
-    // routine needs the line and none is attached yet (it creates the ECU select screen).
+    // Wiring. The control is not owned.
     void setSerialControl(SerialControl* control);
     SerialControl* serialControl() const { return m_serial; }
-    void setPortProvider(std::function<SerialControl*()> provider);
     void setTiming(const Timing& timing);
     const Timing& timing() const { return m_timing; }
     void setTrace(LinkTrace* trace); // not owned; null = no trace
@@ -79,7 +90,9 @@ public:
     // Count-based collection used by the trouble-code screens: RxCount = 1, then store
     // bytes until RxCount reaches `wanted` (further bytes of that read dropped). `wanted`
     // is capped at the last cell; 0 or less collects nothing.
-    void CollectBytes(int wanted, LinkParty party = LinkParty::Ecu);
+    // The bytes collected are returned as well. When no byte comes for a while the last
+    // request sent is sent again and the count starts afresh.
+    QByteArray CollectBytes(int wanted, LinkParty party = LinkParty::Ecu);
 
     // ---- adapter commands ---------------------------------------------------------
     // Reopens a port whose line was lost; throws LinkStopped(PortUnavailable) with the
@@ -89,62 +102,63 @@ public:
     // before the start command goes out, so only the adapter's answers are counted. When
     // the end answer does not come in time the stop completes and the operator is told.
     void EndEcuSession();
-    void ReadAnalogInputs();
+    LinkReply ReadAnalogInputs();
     void SendEndCommand(); // the end command's seven bytes alone
 
-    // ---- request catalogue (send the frame, then ReceiveFrame) ---------------------
-    void ReadPid(std::uint8_t pid);
-    void ReadPid04();
-    void ReadPid05();
-    void ReadPid0A();
-    void ReadPid0B();
-    void ReadPid0C();
-    void ReadPid0D();
-    void ReadPid0E();
-    void ReadPid0F();
-    void ReadPid10();
-    void ReadPid11();
-    void ReadPid14();
-    void ReadPid15();
-    void ReadPid16();
-    void ReadPid17();
-    void ReadPid18();
-    void ReadPid19();
-    void ReadPid1A();
-    void ReadPid1B();
-    void ReadPidB2();
-    void ReadPidB3();
-    void ReadPidB4();
-    void ReadPidB6();
-    void ReadPidB9();
-    void ReadPidBA();
-    void ReadPidE4();
-    void ReadPidE5();
-    void ReadPidE6();
-    void ReadPidE8();
-    void ReadPidEC();
-    void ReadPidEF();
-    void ReadPidF7();
-    void ReadPidF8();
-    void ReadPidF9();
-    void ReadPidFA();
-    void ReadPidFB();
-    void ReadPidFC();
-    void ReadPidFD();
-    void ReadPidFE();
+    // ---- request catalogue ----------------------------------------------------------
+    // Sends the frame and waits for the frame that answers it (source 13h, service 41h, the
+    // same PID, a correct checksum); anything else on the line is dropped. The answer is
+    // left in RxData from cell 1; a refusal leaves RxData as it was.
+    LinkReply ReadPid(std::uint8_t pid);
+    LinkReply ReadPid04();
+    LinkReply ReadPid05();
+    LinkReply ReadPid0A();
+    LinkReply ReadPid0B();
+    LinkReply ReadPid0C();
+    LinkReply ReadPid0D();
+    LinkReply ReadPid0E();
+    LinkReply ReadPid0F();
+    LinkReply ReadPid10();
+    LinkReply ReadPid11();
+    LinkReply ReadPid14();
+    LinkReply ReadPid15();
+    LinkReply ReadPid16();
+    LinkReply ReadPid17();
+    LinkReply ReadPid18();
+    LinkReply ReadPid19();
+    LinkReply ReadPid1A();
+    LinkReply ReadPid1B();
+    LinkReply ReadPidB2();
+    LinkReply ReadPidB3();
+    LinkReply ReadPidB4();
+    LinkReply ReadPidB6();
+    LinkReply ReadPidB9();
+    LinkReply ReadPidBA();
+    LinkReply ReadPidE4();
+    LinkReply ReadPidE5();
+    LinkReply ReadPidE6();
+    LinkReply ReadPidE8();
+    LinkReply ReadPidEC();
+    LinkReply ReadPidEF();
+    LinkReply ReadPidF7();
+    LinkReply ReadPidF8();
+    LinkReply ReadPidF9();
+    LinkReply ReadPidFA();
+    LinkReply ReadPidFB();
+    LinkReply ReadPidFC();
+    LinkReply ReadPidFD();
+    LinkReply ReadPidFE();
     // Trouble-code frames: these only put their frame on the line.
     void ReadPid01();
     void ReadStoredCodes();
     void ClearStoredCodes();
 
-    // Frame bytes with the checksum (sum modulo 256) appended.
-    static QByteArray withChecksum(QByteArray bytes);
-    static QByteArray requestFrame(std::uint8_t pid); // 82 13 F0 01 pid cs
-    static const QByteArray& startCommand();          // FF FF 49 23 0F 00 79
-    static const QByteArray& endCommand();            // FF FF 45 4E 44 43 18
-    static const QByteArray& analogCommand();         // FF FF 41 44 52 44 19
-    // PIDs of the catalogue that have a ReadPidXX routine.
-    static const QVector<std::uint8_t>& cataloguePids();
+    // The bytes of the request table's rows, by the names the tests and tools use.
+    static QByteArray withChecksum(QByteArray bytes) { return RequestTable::withChecksum(bytes); }
+    static QByteArray requestFrame(std::uint8_t pid) { return RequestTable::pid(pid).bytes; }
+    static const QByteArray& startCommand() { return RequestTable::start().bytes; }
+    static const QByteArray& endCommand() { return RequestTable::end().bytes; }
+    static const QByteArray& analogCommand() { return RequestTable::analog().bytes; }
 
     // ---- reply block decoders -----------------------------------------------------
     void ByteToBits(int value);
@@ -167,29 +181,39 @@ Q_SIGNALS:
     void operatorMessage(const QString& text);
 
 private:
-    // The receive now in progress: what it collects and whom a silence is blamed on.
+    // The receive now in progress: what it collects, which request it answers and whom a
+    // silence is blamed on.
     struct ReceiveState {
         bool active = false;
-        int wanted = 0; // 0: the frame-length rule; n > 0: n bytes counted
+        const Request* request = nullptr; // null: collect without checking
+        FrameAssembler::Mode mode = FrameAssembler::Mode::LengthRule;
+        int count = 0;
         LinkParty party = LinkParty::Ecu;
     };
     // A reply that a stop left on its way; the stop sequence lets it end before it starts.
     struct AbandonedReply {
-        enum class Kind { None, Outstanding, Receive } kind = Kind::None;
-        int wanted = 0;
-        int stored = 0;
-        int length = 0;
+        bool pending = false;
+        int missing = 0; // bytes still to come of a frame begun; 0: a whole frame or quiet
     };
+    enum class Verdict { Answer, Pending, Refused, Foreign, Corrupt };
     class ReceiveScope;
 
     void requireLine();
-    void receive(int wanted, LinkParty party);
-    bool storeByte(int byte, int wanted);
+    LinkReply receive(const ReceiveState& what);
+    Verdict judge(const Request* request, const QByteArray& frame) const;
+    bool plausibleStart(const Request* request, const QByteArray& held) const;
+    void storeFrame(const QByteArray& frame);
+    void answered(const Request* request);
+    void refused(const Request* request, int code);
+    void sendRequest(const Request& request);
     void sendFrame(const QByteArray& frame);
     bool startSession(int limitMs);
     void drainAbandonedReply();
     bool readEndAnswer();
     void readSupport(int bitmap);
+    void resendLastRequest();
+    void noteDropped(const char* why, const QByteArray& bytes);
+    void reportNoAnswer();
 
     void waitForWake(quint64 generation, bool userInput);
     void letEventsRun(quint64 generation);
@@ -197,20 +221,18 @@ private:
     void wakeInnermostWait();
     QByteArray readInput();
     void discardInput();
-    AbandonedReply abandonedReply() const;
+    void setReadThreshold(int bytes);
 
     void showMessage(const QString& text);
     void clearMessage();
     void onBytesArrived();
     void onLineLost(const QString& reason);
     void onTimer1();
-    void onWatchdog();
 
     SerialControl* m_serial = nullptr;
     QMetaObject::Connection m_bytesConnection;
     QMetaObject::Connection m_lostConnection;
     QMetaObject::Connection m_destroyedConnection;
-    std::function<SerialControl*()> m_portProvider;
     Timing m_timing;
     LinkTrace* m_trace = nullptr;
     QVector<QEventLoop*> m_loops;
@@ -219,10 +241,29 @@ private:
     quint64 m_generation = 0; // bumped by every stop; a wait that sees it change is over
     LinkStopped::Reason m_stopReason = LinkStopped::Reason::StopRequested;
     ReceiveState m_receive;
+    FrameAssembler m_assembler;
     AbandonedReply m_abandoned;
+    const Request* m_lastRequest = nullptr;
     bool m_replyOutstanding = false; // a frame went out and its answer was not collected
     int m_tickWaits = 0;
-    QTimer m_watchdog; // silence supervision of a receive; restarted by every arrival
+    QElapsedTimer m_tickStarted;
+    int m_idleDropped = 0; // bytes read and dropped while nothing waited
+
+    // Supervision of a receive: the report of a missing answer, the resend, and the end of
+    // a frame that stopped arriving. Each sets its flag and wakes the wait.
+    QTimer m_reportTimer;
+    QTimer m_resendTimer;
+    QTimer m_partialTimer;
+    bool m_reportDue = false;
+    bool m_resendDue = false;
+    bool m_partialDue = false;
+    bool m_partialChecked = false; // the read threshold was lifted to look at what is there
+    bool m_bytesSinceSend = false;
+    int m_droppedFrames = 0;
+    int m_readThreshold = 1;
+
     bool m_messageShown = false;
-    bool m_silenceShown = false;
+    QString m_message;
+    QMap<QString, int> m_refusals; // request name -> negative response code
+    bool m_problemShown = false;   // a no-answer, noise or refusal message is up
 };

@@ -2,6 +2,7 @@
 
 #include "port_names.h"
 
+#include <algorithm>
 #include <cmath>
 
 #ifdef Q_OS_UNIX
@@ -11,11 +12,38 @@
 #ifdef Q_OS_LINUX
 #include <linux/serial.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #endif
+
+namespace {
+// Bytes kept unread at the most; past it the driver holds the rest, so a chattering line
+// cannot grow the program's memory.
+constexpr qint64 ReadBufferBytes = 16 * 1024;
+} // namespace
 
 QtSerialControl::QtSerialControl(QObject* parent) : SerialControl(parent) {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialControl::bytesArrived);
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialControl::onErrorOccurred);
+    m_port.setReadBufferSize(ReadBufferBytes);
+}
+
+void QtSerialControl::setReadThreshold(int bytes) {
+    bytes = std::clamp(bytes, 1, 255);
+    if (bytes == m_threshold)
+        return;
+    m_threshold = bytes;
+#ifdef Q_OS_LINUX
+    if (!m_port.isOpen())
+        return;
+    termios tio{};
+    const int fd = int(m_port.handle());
+    if (::tcgetattr(fd, &tio) != 0)
+        return;
+    // VMIN 1 is what "every arrival" means; Qt's own setting of 0 behaves the same for poll.
+    tio.c_cc[VMIN] = cc_t(bytes);
+    tio.c_cc[VTIME] = 0;
+    ::tcsetattr(fd, TCSANOW, &tio);
+#endif
 }
 
 QtSerialControl::~QtSerialControl() {
@@ -55,6 +83,7 @@ bool QtSerialControl::open() {
     }
     m_openError = PortOpenError::None;
     m_error.clear();
+    m_threshold = 1;
     requestLowLatency();
     return true;
 }

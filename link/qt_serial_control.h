@@ -25,6 +25,9 @@ public:
     void write(const QByteArray& bytes) override;
     int bytesWaiting() override;
     QByteArray readAll() override;
+    // On Linux the tty reports readability only once `bytes` have come (VMIN), so a frame
+    // of known length wakes the program once instead of once per byte.
+    void setReadThreshold(int bytes) override;
 
     QString errorString() const override { return m_error; }
     PortOpenError openError() const override { return m_openError; }
@@ -39,4 +42,5 @@ private:
     QString m_error;
     PortOpenError m_openError = PortOpenError::None;
     bool m_lost = false;
+    int m_threshold = 1;
 };

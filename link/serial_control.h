@@ -34,6 +34,11 @@ public:
     // Every received byte not yet read, in arrival order; empty when nothing waits.
     virtual QByteArray readAll() = 0;
 
+    // A hint: nothing can be done with fewer than `bytes` new bytes, so a backend may hold
+    // back bytesArrived() until that many have come (1: report every arrival). The caller
+    // lowers it again before it gives up waiting, so bytes are never stranded.
+    virtual void setReadThreshold(int bytes) { Q_UNUSED(bytes); }
+
     // Why the last open failed, or why the line was lost.
     virtual QString errorString() const = 0;
     // The kind of failure of the last open(), for the operator's message. Controls that

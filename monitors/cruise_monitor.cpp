@@ -1,7 +1,7 @@
 #include "cruise_monitor.h"
 
-CruiseMonitor::CruiseMonitor(Navigator& navigator)
-    : MonitorScreen(navigator, MonitorTables::cruise()) {}
+CruiseMonitor::CruiseMonitor(Navigator& navigator, EcuLink& link)
+    : MonitorScreen(navigator, MonitorTables::cruise(), link) {}
 
 void CruiseMonitor::RunCruiseMonitor() {
     runMonitorLoop();

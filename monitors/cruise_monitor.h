@@ -2,11 +2,13 @@
 
 #include "monitor_screen.h"
 
+class EcuLink;
+
 // Form61
 class CruiseMonitor : public MonitorScreen {
     Q_OBJECT
 public:
-    explicit CruiseMonitor(Navigator& navigator);
+    CruiseMonitor(Navigator& navigator, EcuLink& link);
     void RunCruiseMonitor();
 
 protected:

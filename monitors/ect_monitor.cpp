@@ -1,6 +1,7 @@
 #include "ect_monitor.h"
 
-EctMonitor::EctMonitor(Navigator& navigator) : MonitorScreen(navigator, MonitorTables::ect()) {}
+EctMonitor::EctMonitor(Navigator& navigator, EcuLink& link)
+    : MonitorScreen(navigator, MonitorTables::ect(), link) {}
 
 void EctMonitor::RunEctMonitor() {
     runMonitorLoop();

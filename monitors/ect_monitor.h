@@ -2,11 +2,13 @@
 
 #include "monitor_screen.h"
 
+class EcuLink;
+
 // Form59
 class EctMonitor : public MonitorScreen {
     Q_OBJECT
 public:
-    explicit EctMonitor(Navigator& navigator);
+    EctMonitor(Navigator& navigator, EcuLink& link);
     void RunEctMonitor();
 
 protected:

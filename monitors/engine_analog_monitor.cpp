@@ -1,7 +1,7 @@
 #include "engine_analog_monitor.h"
 
-EngineAnalogMonitor::EngineAnalogMonitor(Navigator& navigator)
-    : MonitorScreen(navigator, MonitorTables::engineAnalog()) {}
+EngineAnalogMonitor::EngineAnalogMonitor(Navigator& navigator, EcuLink& link)
+    : MonitorScreen(navigator, MonitorTables::engineAnalog(), link) {}
 
 void EngineAnalogMonitor::RunEngineAnalogMonitor() {
     runMonitorLoop();

@@ -2,11 +2,13 @@
 
 #include "monitor_screen.h"
 
+class EcuLink;
+
 // Form15
 class EngineAnalogMonitor : public MonitorScreen {
     Q_OBJECT
 public:
-    explicit EngineAnalogMonitor(Navigator& navigator);
+    EngineAnalogMonitor(Navigator& navigator, EcuLink& link);
     void RunEngineAnalogMonitor();
 
 protected:

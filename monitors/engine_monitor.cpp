@@ -1,7 +1,7 @@
 #include "engine_monitor.h"
 
-EngineMonitor::EngineMonitor(Navigator& navigator)
-    : MonitorScreen(navigator, MonitorTables::engine()) {}
+EngineMonitor::EngineMonitor(Navigator& navigator, EcuLink& link)
+    : MonitorScreen(navigator, MonitorTables::engine(), link) {}
 
 void EngineMonitor::RunEngineMonitor() {
     runMonitorLoop();

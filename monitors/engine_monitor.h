@@ -2,11 +2,13 @@
 
 #include "monitor_screen.h"
 
+class EcuLink;
+
 // Form16
 class EngineMonitor : public MonitorScreen {
     Q_OBJECT
 public:
-    explicit EngineMonitor(Navigator& navigator);
+    EngineMonitor(Navigator& navigator, EcuLink& link);
     void RunEngineMonitor();
 
 protected:

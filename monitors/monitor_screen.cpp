@@ -41,8 +41,9 @@ void setLamp(QLabel* lamp, bool on) {
 
 } // namespace
 
-MonitorScreen::MonitorScreen(Navigator& navigator, const MonitorDefinition& definition)
-    : Screen(definition.id, navigator), m_def(definition) {
+MonitorScreen::MonitorScreen(Navigator& navigator, const MonitorDefinition& definition,
+                             EcuLink& link)
+    : Screen(definition.id, navigator), m_def(definition), m_link(link) {
     setBackground(m_def.background);
     buildGauges();
     buildLamps();
@@ -214,7 +215,7 @@ void MonitorScreen::stop() {
     RunState = 2;
     setRunningCaptions(false);
     StopFlag = 1;
-    EcuLink::instance().EndEcuSession();
+    m_link.EndEcuSession();
     RunState = 0;
 }
 
@@ -226,7 +227,7 @@ void MonitorScreen::OpenLoggingFileBox() {
 }
 
 void MonitorScreen::runMonitorLoop() {
-    EcuLink& link = EcuLink::instance();
+    EcuLink& link = m_link;
     link.StartEcuSession();
     link.ReadSupport00();
     link.ReadSupportB0();
@@ -236,14 +237,15 @@ void MonitorScreen::runMonitorLoop() {
         for (const MonitorRow& row : m_def.rows) {
             if (link.supportFlag(row.pid) != 1)
                 continue;
-            link.ReadPid(row.pid);
             sent = true;
-            applyRow(row);
+            // A refused request writes nothing this pass.
+            if (link.ReadPid(row.pid))
+                applyRow(row);
         }
         if (m_def.logging) {
-            link.ReadAnalogInputs();
             sent = true;
-            showAnalogInputs();
+            if (link.ReadAnalogInputs())
+                showAnalogInputs();
         }
         if (StopFlag == 1)
             return;
@@ -254,7 +256,7 @@ void MonitorScreen::runMonitorLoop() {
 }
 
 void MonitorScreen::applyRow(const MonitorRow& row) {
-    const ReplyBytes reply = ReplyBytes::fromCells(EcuLink::instance().RxData.data());
+    const ReplyBytes reply = ReplyBytes::fromCells(m_link.RxData.data());
     for (const RowStep& step : row.steps) {
         if (step.kind == RowStep::Lamps) {
             applyLamps(row, reply);
@@ -284,7 +286,7 @@ void MonitorScreen::applyRow(const MonitorRow& row) {
 }
 
 void MonitorScreen::applyLamps(const MonitorRow& row, const ReplyBytes& reply) {
-    const auto& rx = EcuLink::instance().RxData;
+    const auto& rx = m_link.RxData;
     for (const LampGroup& group : m_def.lampGroups) {
         for (const LampDef& lamp : group.lamps) {
             if (lamp.pid != row.pid)
@@ -297,7 +299,7 @@ void MonitorScreen::applyLamps(const MonitorRow& row, const ReplyBytes& reply) {
 }
 
 void MonitorScreen::showAnalogInputs() {
-    const auto& rx = EcuLink::instance().RxData;
+    const auto& rx = m_link.RxData;
     for (int c = 1; c <= 4; ++c) {
         const float value = AdCalibration.valueOf(c, rx[5 + c]);
         setTextIfChanged(m_analog[c], formatNumber(value, c == 1 ? QStringLiteral("#0.0")

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CBDigit;
+class EcuLink;
 class CBLevel;
 class CBMeterX;
 class QLabel;
@@ -19,7 +20,7 @@ class QLabel;
 class MonitorScreen : public Screen {
     Q_OBJECT
 public:
-    MonitorScreen(Navigator& navigator, const MonitorDefinition& definition);
+    MonitorScreen(Navigator& navigator, const MonitorDefinition& definition, EcuLink& link);
 
     bool keyDown(int keyCode) override;
 
@@ -50,6 +51,7 @@ private:
     void showAnalogInputs();
 
     const MonitorDefinition& m_def;
+    EcuLink& m_link;
     bool m_loopActive = false;
     QHash<int, CBLevel*> m_levels;
     QHash<int, QLabel*> m_valueTexts;

@@ -1,6 +1,7 @@
 #include "trc_monitor.h"
 
-TrcMonitor::TrcMonitor(Navigator& navigator) : MonitorScreen(navigator, MonitorTables::trc()) {}
+TrcMonitor::TrcMonitor(Navigator& navigator, EcuLink& link)
+    : MonitorScreen(navigator, MonitorTables::trc(), link) {}
 
 void TrcMonitor::RunTrcMonitor() {
     runMonitorLoop();

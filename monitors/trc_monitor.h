@@ -2,11 +2,13 @@
 
 #include "monitor_screen.h"
 
+class EcuLink;
+
 // Form56
 class TrcMonitor : public MonitorScreen {
     Q_OBJECT
 public:
-    explicit TrcMonitor(Navigator& navigator);
+    TrcMonitor(Navigator& navigator, EcuLink& link);
     void RunTrcMonitor();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -98,20 +99,35 @@ bool ReadAdSettings() {
 }
 
 bool WriteAdSettings() {
-    // ReadWrite without Truncate: creates a missing file and keeps what follows record 1.
-    QFile file(QString::fromLatin1(AdSettingsFile::FileName));
-    if (!file.open(QIODevice::ReadWrite))
+    using namespace AdSettingsFile;
+    const QString name = QString::fromLatin1(FileName);
+    // Every byte after the settings is kept; a file that is there but cannot be read would
+    // lose them, so it is left alone.
+    QByteArray existing;
+    QFile current(name);
+    if (current.exists()) {
+        if (!current.open(QIODevice::ReadOnly))
+            return false;
+        existing = current.readAll();
+        if (current.error() != QFileDevice::NoError)
+            return false;
+        current.close();
+    }
+    // A new or short file gets zeros for the filler of record 1.
+    QByteArray out = encode(AdSettings);
+    const QByteArray filler = existing.mid(SettingsSize, RecordSize - SettingsSize);
+    out.replace(SettingsSize, filler.size(), filler);
+    out.append(existing.mid(RecordSize));
+    // Written beside the old file and renamed over it, so that the file on disk is never
+    // half-written.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray record = AdSettingsFile::encode(AdSettings);
-    // Filler bytes already in the file stay as they are; a new or short file gets zeros.
-    QByteArray existing = file.read(AdSettingsFile::RecordSize);
-    QByteArray out = record;
-    if (existing.size() > AdSettingsFile::SettingsSize)
-        out.replace(AdSettingsFile::SettingsSize, existing.size() - AdSettingsFile::SettingsSize,
-                    existing.mid(AdSettingsFile::SettingsSize));
-    if (!file.seek(0) || file.write(out) != out.size())
+    if (file.write(out) != out.size()) {
+        file.cancelWriting();
         return false;
-    return file.flush();
+    }
+    return file.commit();
 }
 
 float ComputeCalibration(float lowVolt, float lowValue, float highVolt, float highValue) {

@@ -56,7 +56,8 @@ AdSettingsRecord defaults();
 // False when the file is missing or unreadable; AdSettings is then left as it was.
 bool ReadAdSettings();
 // Writes AdSettings as record 1, creating the file if missing and keeping every byte
-// after the record. False when the file cannot be written.
+// after the settings. The new contents go to a temporary file in the same folder that then
+// replaces the old one. False when the file cannot be written; it is then unchanged.
 bool WriteAdSettings();
 
 // Display units per A/D count of the line through (lowVolt, lowValue) and

@@ -24,12 +24,12 @@ EcuSelectScreen::EcuSelectScreen(Navigator& navigator, const ShellConfig& config
 }
 
 void EcuSelectScreen::load() {
-    // The port number comes from the file as it is now; a missing file leaves the
-    // settings read at start-up in force.
+    // The settings come from the file as it is now; a missing file leaves the settings
+    // read at start-up in force. The port itself was chosen at start-up.
     ReadAdSettings();
-    m_port = m_config.makePort(AdSettings.PortNumber, this);
-    EcuLink::instance().setSerialControl(m_port);
-    openPort();
+    m_port = m_config.link ? m_config.link->serialControl() : nullptr;
+    if (m_port)
+        openPort();
     m_openedOnLoad = true;
 }
 

@@ -5,8 +5,8 @@
 
 class SerialControl;
 
-// Form10: the ECU select screen. It owns the serial control, which it opens on its
-// first showing; a port that would not open is tried again at the next entry.
+// Form10: the ECU select screen. It opens the link's serial control on its first showing;
+// a port that would not open is tried again at the next entry.
 class EcuSelectScreen : public Screen {
     Q_OBJECT
 public:
@@ -15,8 +15,6 @@ public:
     void load() override;
     void shown() override;
     bool keyDown(int keyCode) override;
-
-    SerialControl* serialControl() const { return m_port; }
 
 private:
     void openPort();

@@ -9,8 +9,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), m_stack(new QStackedWidget(this)),
+MainWindow::MainWindow(EcuLink* link, QWidget* parent)
+    : QWidget(parent), m_link(link), m_stack(new QStackedWidget(this)),
       m_navigator(new Navigator(m_stack, this)) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("KORVEL ｻﾝﾌﾟﾙ"));
@@ -21,10 +21,11 @@ MainWindow::MainWindow(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 
     // The link's messages go to the bottom line of whichever screen is visible.
-    connect(&EcuLink::instance(), &EcuLink::operatorMessage, this, [this](const QString& text) {
-        if (Screen* s = m_navigator->current())
-            s->showOperatorMessage(text);
-    });
+    if (m_link)
+        connect(m_link, &EcuLink::operatorMessage, this, [this](const QString& text) {
+            if (Screen* s = m_navigator->current())
+                s->showOperatorMessage(text);
+        });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -43,6 +44,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A monitor loop may be running inside a key handler: end it so that it unwinds and the
     // program can close instead of waiting for the adapter. Not only a wait: the close may
     // come while the loop lets events run between bytes, and the loop must stop there too.
-    EcuLink::instance().abortWaits();
+    if (m_link)
+        m_link->abortWaits();
     QWidget::closeEvent(event);
 }

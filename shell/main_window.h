@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class EcuLink;
 class Navigator;
 class QStackedWidget;
 
@@ -10,7 +11,9 @@ class QStackedWidget;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The link's messages go to the visible screen's bottom line; closing the window ends
+    // the link's waits. The link is not owned and may be null.
+    explicit MainWindow(EcuLink* link, QWidget* parent = nullptr);
 
     Navigator& navigator() const { return *m_navigator; }
 
@@ -19,6 +22,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    EcuLink* m_link;
     QStackedWidget* m_stack;
     Navigator* m_navigator;
 };

@@ -37,6 +37,8 @@ void Navigator::show(const QString& id) {
     if (m_current == target)
         return;
     m_current = target;
+    if (m_simulated)
+        target->showSimulationMarker();
     target->setFocus();
     target->shown();
     Q_EMIT currentChanged(target);

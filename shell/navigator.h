@@ -38,6 +38,10 @@ public:
     // Ends the program at once.
     void exitProgram();
 
+    // While the built-in simulated vehicle stands in for the car, every screen says so.
+    void setSimulated(bool simulated) { m_simulated = simulated; }
+    bool isSimulated() const { return m_simulated; }
+
     // From where the file box was entered: 5 the title screen, 0 the engine and
     // analog-input monitor.
     std::int16_t FileBoxCaller = 0;
@@ -53,4 +57,5 @@ private:
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<Screen>> m_screens;
     QPointer<Screen> m_current;
+    bool m_simulated = false;
 };

@@ -50,9 +50,33 @@ QLabel* Screen::addBottomLine(const QString& name, const QString& text) {
     return m_bottomLine;
 }
 
+void Screen::showSimulationMarker() {
+    if (m_simulationMarker)
+        return;
+    m_simulationMarker =
+        addLabel(QStringLiteral("SimulationMarker"), QStringLiteral("● ") + simulationText(),
+                 QRect(Width - 132, 3, 126, 18), ScreenFonts::font(ScreenFonts::Gothic, 9, true),
+                 ScreenColors::Black);
+    m_simulationMarker->setAutoFillBackground(true);
+    QPalette p = m_simulationMarker->palette();
+    p.setColor(QPalette::Window, ScreenColors::Yellow);
+    m_simulationMarker->setPalette(p);
+    m_simulationMarker->setToolTip(
+        QStringLiteral("内蔵のシミュレーション車両のデータです。実車の値ではありません"));
+    m_simulationMarker->show();
+    m_simulationMarker->raise();
+}
+
+void Screen::setBottomText(const QString& text) {
+    m_bottomText = text;
+    if (m_bottomLine && !m_messageShown && m_bottomLine->text() != text)
+        m_bottomLine->setText(text);
+}
+
 void Screen::showOperatorMessage(const QString& text) {
     if (!m_bottomLine)
         return;
+    m_messageShown = !text.isEmpty();
     QPalette p = m_bottomLine->palette();
     // A message stands out in yellow; the screen's own line is cyan.
     p.setColor(QPalette::WindowText, text.isEmpty() ? ScreenColors::Cyan : ScreenColors::Yellow);

@@ -37,6 +37,9 @@ public:
     // A message for the operator on the bottom line; an empty text restores the line.
     void showOperatorMessage(const QString& text);
     QLabel* bottomLine() const { return m_bottomLine; }
+    // The "simulated vehicle" marker in the top right corner, made on first use.
+    void showSimulationMarker();
+    static QString simulationText() { return QStringLiteral("シミュレーション"); }
 
 protected:
     Navigator& navigator() const { return m_navigator; }
@@ -49,6 +52,9 @@ protected:
     QLabel* addKeyCaption(const QString& name, int key, const QString& picture);
     // The bottom guidance line at (64, 517), cyan bold 9 pt, with the screen's own text.
     QLabel* addBottomLine(const QString& name, const QString& text);
+    // Changes the screen's own bottom-line text; a message on show keeps the line until it
+    // is cleared, and the new text shows then.
+    void setBottomText(const QString& text);
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -56,5 +62,7 @@ private:
     Navigator& m_navigator;
     QPixmap m_background;
     QLabel* m_bottomLine = nullptr;
+    QLabel* m_simulationMarker = nullptr;
     QString m_bottomText;
+    bool m_messageShown = false;
 };

@@ -55,10 +55,17 @@ int main(int argc, char* argv[]) {
         QStringLiteral("disconnect-after"),
         QStringLiteral("With --fault disconnect: requests answered before the line drops."),
         QStringLiteral("n"), QStringLiteral("3"));
+    const QCommandLineOption codesOption(
+        QStringLiteral("codes"),
+        QStringLiteral("Stored trouble codes: up to %1, comma-separated (P0100,P1335,0A12), "
+                       "or 'none'. Default: P0325,P1335,B2785,P0101.")
+            .arg(SimEcu::MaxStoredCodes),
+        QStringLiteral("list"));
     const QCommandLineOption linkOption(
         QStringLiteral("link"), QStringLiteral("Also make a symbolic link to the device here."),
         QStringLiteral("path"));
-    parser.addOptions({modeOption, seedOption, faultOption, disconnectOption, linkOption});
+    parser.addOptions(
+        {modeOption, seedOption, faultOption, disconnectOption, codesOption, linkOption});
     parser.process(app);
 
     SimulatedVehicle::Options options;
@@ -80,6 +87,14 @@ int main(int argc, char* argv[]) {
         fatal(QStringLiteral("--disconnect-after takes a whole number"));
 
     SimulatedVehicle vehicle(options);
+    if (parser.isSet(codesOption)) {
+        const auto codes = SimEcu::parseCodes(parser.value(codesOption));
+        if (!codes)
+            fatal(QStringLiteral("--codes takes 'none' or up to %1 codes of four hexadecimal "
+                                 "digits, comma-separated (P0100,P1335,0A12)")
+                      .arg(SimEcu::MaxStoredCodes));
+        vehicle.core().ecu().setStoredCodes(*codes);
+    }
     vehicle.open();
     PtyBridge bridge(&vehicle);
     if (!bridge.open())

@@ -167,6 +167,33 @@ QByteArray SimEcu::supportBitmap(quint8 base) {
     return map;
 }
 
+std::optional<QVector<quint16>> SimEcu::parseCodes(const QString& text) {
+    const QString list = text.trimmed();
+    if (list.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        return QVector<quint16>{};
+    QVector<quint16> codes;
+    for (QString item : list.split(QLatin1Char(','))) {
+        item = item.trimmed().toUpper();
+        // The letter only names the code's group; the ECU sends the four digits.
+        if (item.size() == 5 && QStringLiteral("PBCU").contains(item[0]))
+            item.remove(0, 1);
+        static const QString HexDigits = QStringLiteral("0123456789ABCDEF");
+        if (item.size() != 4)
+            return std::nullopt;
+        quint16 code = 0;
+        for (const QChar c : std::as_const(item)) {
+            const qsizetype digit = HexDigits.indexOf(c);
+            if (digit < 0)
+                return std::nullopt;
+            code = quint16(code * 16 + digit);
+        }
+        codes.append(code);
+    }
+    if (codes.size() > MaxStoredCodes)
+        return std::nullopt;
+    return codes;
+}
+
 QByteArray SimEcu::replyFrame(const QByteArray& data, quint8 target) {
     QByteArray frame;
     frame.append(char(0x80 + data.size()));

@@ -3,7 +3,10 @@
 #include "vehicle_model.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QVector>
+
+#include <optional>
 
 // The simulated engine ECU at address 13h: answers request frames of services 01h (current
 // data, support bitmaps and monitor status), 13h (stored trouble codes) and 04h (clear codes)
@@ -14,6 +17,8 @@ public:
     // Code that comes back after a clear (knock sensor), so a watching screen sees one appear.
     static constexpr quint16 ReturningCode = 0x0325;
     static constexpr qint64 DefaultCodeReturnMs = 30000;
+    // The status byte counts codes in seven bits.
+    static constexpr int MaxStoredCodes = 127;
 
     explicit SimEcu(quint32 seed = 1);
 
@@ -33,6 +38,10 @@ public:
 
     QVector<quint16> storedCodes() const { return m_codes; }
     void setStoredCodes(const QVector<quint16>& codes) { m_codes = codes; }
+    // A list of stored codes as typed on the command line: "none", or codes separated by
+    // commas, each four hexadecimal digits with an optional leading letter (P0100, B2785,
+    // 0A12). Empty when the text is not such a list or names more than MaxStoredCodes.
+    static std::optional<QVector<quint16>> parseCodes(const QString& text);
     // Model time after a clear at which ReturningCode is stored again; 0 = never.
     void setCodeReturnDelayMs(qint64 ms) { m_codeReturnDelayMs = ms; }
 

@@ -15,7 +15,30 @@ const FaultRow FaultRows[] = {
     {SimulatedVehicle::Fault::Junk, "junk"},
     {SimulatedVehicle::Fault::Short, "short"},
     {SimulatedVehicle::Fault::Disconnect, "disconnect"},
+    {SimulatedVehicle::Fault::Noise, "noise"},
+    {SimulatedVehicle::Fault::Duplicate, "duplicate"},
+    {SimulatedVehicle::Fault::Overlong, "overlong"},
+    {SimulatedVehicle::Fault::Pending, "pending"},
+    {SimulatedVehicle::Fault::Flood, "flood"},
+    {SimulatedVehicle::Fault::Refuse, "refuse"},
+    {SimulatedVehicle::Fault::ShortStart, "short-start"},
 };
+
+constexpr quint8 RefusedPid = 0x0E;
+constexpr int FloodBytes = 300;
+
+QByteArray withSum(QByteArray bytes) {
+    quint8 sum = 0;
+    for (char b : std::as_const(bytes))
+        sum = quint8(sum + quint8(b));
+    bytes.append(char(sum));
+    return bytes;
+}
+
+// 7Fh, the service, the code, in a frame from the engine ECU.
+QByteArray negativeFrame(quint8 service, quint8 code) {
+    return withSum(QByteArray::fromHex("83F0137F") + char(service) + char(code));
+}
 
 constexpr qint64 NsPerMs = 1'000'000;
 
@@ -167,7 +190,43 @@ void SimulatedVehicle::answerRequest(const SimAdapterCore::Request& request, qin
     }
 
     const bool frameAnswer = fromEcu || request.kind == Kind::AnalogRead;
-    for (QByteArray bytes : m_core.answer(request, modelMs)) {
+    QVector<QByteArray> answers = m_core.answer(request, modelMs);
+    QByteArray after; // bytes that follow the answer on their own, a little later
+    const Fault fault = m_options.fault;
+    if (request.kind == Kind::Start && fault == Fault::ShortStart) {
+        for (QByteArray& bytes : answers)
+            bytes.truncate(5);
+    }
+    if (fromEcu && fault == Fault::Refuse && request.bytes.size() >= 5 &&
+        quint8(request.bytes[3]) == 0x01 && quint8(request.bytes[4]) == RefusedPid)
+        answers = {negativeFrame(0x01, 0x12)};
+    if (fromEcu && !answers.isEmpty() && ++m_ecuAnswers % std::max(1, m_options.faultEvery) == 0) {
+        switch (fault) {
+        case Fault::Noise:
+            after = QByteArray(1, char(0xC0));
+            break;
+        case Fault::Duplicate:
+            answers.append(answers.last());
+            break;
+        case Fault::Overlong:
+            answers.last()[0] = char(quint8(answers.last()[0]) + 3);
+            break;
+        case Fault::Pending:
+            answers.prepend(
+                negativeFrame(quint8(request.bytes.size() > 3 ? request.bytes[3] : 0), 0x78));
+            break;
+        case Fault::Flood:
+            if (m_ecuAnswers % (5 * std::max(1, m_options.faultEvery)) == 0)
+                for (int i = 0; i < FloodBytes; ++i) {
+                    m_noise = m_noise * 1664525u + 1013904223u;
+                    after.append(char(m_noise >> 24));
+                }
+            break;
+        default:
+            break;
+        }
+    }
+    for (QByteArray bytes : answers) {
         if (fromEcu && m_options.fault == Fault::Short)
             bytes = shortened(bytes);
         if (frameAnswer && m_options.fault == Fault::Junk)
@@ -177,6 +236,8 @@ void SimulatedVehicle::answerRequest(const SimAdapterCore::Request& request, qin
         start = enqueue(bytes, trailing ? trailingBytes() : QByteArray(), start, fromEcu) +
                 WireSchedule::EcuAnswerDelayNs;
     }
+    if (!after.isEmpty())
+        enqueue(after, QByteArray(), start, fromEcu);
 }
 
 // Queues the bytes in chunks; the trailer is handed over with the last byte, in the same

@@ -21,18 +21,28 @@ public:
     enum class TimingMode { Instant, Wire };
     enum class Fault {
         None,
-        Silence,   // the ECU never answers; the adapter still answers its own commands
-        Split,     // every answer arrives in pieces of two bytes, each in its own read
-        Trailing,  // two extra bytes follow each frame answer in the same read
-        Junk,      // a byte below 80h comes before each frame answer
-        Short,     // a data reply with two or more value bytes loses its last value byte
-        Disconnect // after `disconnectAfter` requests the line is lost at the next one
+        Silence,    // the ECU never answers; the adapter still answers its own commands
+        Split,      // every answer arrives in pieces of two bytes, each in its own read
+        Trailing,   // two extra bytes follow each frame answer in the same read
+        Junk,       // a byte below 80h comes before each frame answer
+        Short,      // a data reply with two or more value bytes loses its last value byte
+        Disconnect, // after `disconnectAfter` requests the line is lost at the next one
+        // Line noise and misbehaving ECUs, on every `faultEvery`-th ECU answer:
+        Noise,     // a lone C0h byte arrives shortly after the answer
+        Duplicate, // the answer arrives twice
+        Overlong,  // the answer's length byte promises three bytes more than come
+        Pending,   // a "response pending" frame (7F 01 78) comes before the answer
+        Flood,     // a burst of 300 noise bytes follows the answer
+        // On every answer:
+        Refuse,    // PID 0Eh is refused (7F 01 12); the other PIDs answer as usual
+        ShortStart // the start command is answered with five bytes instead of seven
     };
     struct Options {
         TimingMode timing = TimingMode::Wire;
         quint32 seed = 1;
         Fault fault = Fault::None;
         int disconnectAfter = 3;
+        int faultEvery = 4;
         qint64 instantStepMs = 100; // model time per request in instant mode
     };
     // A reply chunk waiting for its time on the line.
@@ -102,4 +112,6 @@ private:
     qint64 m_originNs = 0;
     qint64 m_instantModelMs = 0;
     int m_requests = 0;
+    int m_ecuAnswers = 0;
+    quint32 m_noise = 0x2545F491u;
 };

@@ -32,7 +32,24 @@ private slots:
     void stopDuringStartAbandonsTheStart();
     void stopWhenIdleDiscardsWaitingInput();
     void lineLostDuringTheStopEndsItQuietly();
+    void shortStartAnswersAreReportedWhileTheyRepeat();
 };
+
+// The adapter keeps answering the start command short: the command goes on being sent, and
+// once the silence time has passed the operator is told what the adapter does.
+void TestAdapterCommands::shortStartAnswersAreReportedWhileTheyRepeat() {
+    LinkFixture f(30);
+    f.fake.answer(EcuLink::startCommand(), hex("0102030405"), 40);
+    f.fake.answer(EcuLink::startCommand(), StartAnswer);
+
+    f.link.StartEcuSession();
+
+    QVERIFY(f.fake.writtenBytes().count(EcuLink::startCommand()) > 1);
+    QVERIFY2(!f.messages.isEmpty() && f.messages.first().contains(QStringLiteral("5バイト")),
+             qPrintable(f.messages.join(QLatin1Char('|'))));
+    QCOMPARE(f.messages.last(), QString()); // cleared by the full answer
+    QCOMPARE(f.cells(1, 7), StartAnswer);
+}
 
 void TestAdapterCommands::startCountsSevenAnswerBytes_data() {
     QTest::addColumn<QList<QByteArray>>("answers"); // one per start command sent
@@ -123,7 +140,7 @@ void TestAdapterCommands::endIsBoundedWhenTheAdapterIsSilent() {
 
 void TestAdapterCommands::analogInputsLandInCellsSixToNine() {
     LinkFixture f;
-    f.fake.answer(EcuLink::analogCommand(), hex("86F013610100336699D3"));
+    f.fake.answer(EcuLink::analogCommand(), EcuLink::withChecksum(hex("86F013610100336699")));
 
     f.link.ReadAnalogInputs();
 
@@ -216,7 +233,8 @@ void TestAdapterCommands::stopWhenIdleDiscardsWaitingInput() {
     LinkFixture f;
     f.fake.queueReply(hex("00112233"));
     QCoreApplication::processEvents();
-    QCOMPARE(f.fake.unreadBytes(), 4);
+    // Nothing waits for these bytes: they are read and dropped as they come.
+    QCOMPARE(f.fake.unreadBytes(), 0);
     f.fake.answer(EcuLink::startCommand(), StartAnswer);
     f.fake.answer(EcuLink::endCommand(), EndAnswer);
     QByteArray storedWhenEndWentOut;

@@ -1,9 +1,11 @@
 #include <QSet>
+
 #include <QTest>
+#include <functional>
 
 #include "link_fixture.h"
 
-using Routine = void (EcuLink::*)();
+using Routine = std::function<void(EcuLink&)>;
 Q_DECLARE_METATYPE(Routine)
 using Table = EcuLink::FlagTable EcuLink::*;
 Q_DECLARE_METATYPE(Table)
@@ -125,7 +127,7 @@ void TestRequestCatalogue::catalogue() {
     f.fake.queueReply(answer);
     f.link.RxCount = 99;
 
-    (f.link.*routine)();
+    routine(f.link);
 
     QCOMPARE(f.fake.writtenBytes(), frame);
     QCOMPARE(f.fake.writes().size(), frame.size());
@@ -148,7 +150,7 @@ void TestRequestCatalogue::catalogueListsEveryRequestRoutine() {
             QCOMPARE(EcuLink::requestFrame(quint8(frame.at(4))), frame);
         }
     }
-    const QVector<std::uint8_t>& pids = EcuLink::cataloguePids();
+    const std::vector<std::uint8_t>& pids = RequestTable::cataloguePids();
     QCOMPARE(QSet<std::uint8_t>(pids.begin(), pids.end()), listed);
     QCOMPARE(pids.size(), listed.size());
 }

@@ -7,8 +7,8 @@
 #include "main_window.h"
 #include "monitor_screen.h"
 #include "navigator.h"
+#include "program.h"
 #include "screen.h"
-#include "screen_catalogue.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -76,7 +76,9 @@ class TestMonitorScreens : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Program> m_program;
+    MainWindow* m_window = nullptr;
+    EcuLink::Timing m_timing;
     QPointer<FakeSerialControl> m_fake;
 
     Navigator& nav() { return m_window->navigator(); }
@@ -89,7 +91,7 @@ private:
     }
     QString text(const QString& name) { return control<QLabel>(name)->text(); }
     bool lampOn(const QString& name) { return control<QLabel>(name)->property("lampOn").toBool(); }
-    void press(int key) { QTest::keyClick(m_window.get(), Qt::Key(key)); }
+    void press(int key) { QTest::keyClick(m_window, Qt::Key(key)); }
 
     void open(const QString& screen) {
         for (int key : pathTo(screen))
@@ -152,22 +154,22 @@ private Q_SLOTS:
         timing.timer2Ms = 2;
         timing.endReadLimitMs = 2000;
         timing.drainQuietMs = 5;
-        EcuLink::instance().setTiming(timing);
+        m_timing = timing;
     }
     void init() {
-        m_window = std::make_unique<MainWindow>();
-        ShellConfig config;
-        config.makePort = [this](std::int16_t, QObject* parent) -> SerialControl* {
+        Program::Setup setup;
+        setup.makePort = [this](QObject* parent) -> SerialControl* {
             m_fake = new FakeSerialControl(parent);
             return m_fake;
         };
-        registerScreenCatalogue(nav(), config);
-        nav().ShowForward(QStringLiteral("Form1"));
-        m_window->show();
+        m_program = std::make_unique<Program>(setup);
+        m_program->link().setTiming(m_timing);
+        m_window = &m_program->window();
+        m_program->show();
     }
     void cleanup() {
-        EcuLink::instance().setSerialControl(nullptr);
-        m_window.reset();
+        m_program.reset();
+        m_window = nullptr;
     }
 
     // Reply bytes → what the screen shows. Expectations: "Name=text" for a label's text,
@@ -418,7 +420,7 @@ private Q_SLOTS:
         m_fake->answer(EcuLink::requestFrame(0x05), reply(0x05, QByteArray::fromHex("50")), 1);
         runLoopAndThen(EcuLink::requestFrame(0x05), 2, [this] { m_window->close(); });
         QCOMPARE(monitor()->RunState, std::int16_t(0));
-        QVERIFY(!EcuLink::instance().isWaiting());
+        QVERIFY(!m_program->link().isWaiting());
     }
 
     void analogPanelShowsCalibratedChannels() {

@@ -3,9 +3,9 @@
 #include "fake_serial_control.h"
 #include "main_window.h"
 #include "navigator.h"
+#include "program.h"
 #include "qt_serial_control.h"
 #include "screen.h"
-#include "screen_catalogue.h"
 
 #include <QDir>
 #include <QLabel>
@@ -21,7 +21,8 @@ class TestNavigation : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Program> m_program;
+    MainWindow* m_window = nullptr;
     QString m_portDevice; // empty: a fake port
     int m_portsMade = 0;
     bool m_fakeRefusesToOpen = false;
@@ -30,17 +31,16 @@ private:
     Navigator& nav() { return m_window->navigator(); }
     QString current() { return nav().current() ? nav().current()->id() : QString(); }
     void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(m_window.get(), Qt::Key(key), mods);
+        QTest::keyClick(m_window, Qt::Key(key), mods);
     }
     void pressAll(const Keys& keys) {
         for (int k : keys)
             press(k);
     }
     void start() {
-        m_window = std::make_unique<MainWindow>();
-        ShellConfig config;
-        config.productLine = QStringLiteral("test");
-        config.makePort = [this](std::int16_t, QObject* parent) -> SerialControl* {
+        Program::Setup setup;
+        setup.productLine = QStringLiteral("test");
+        setup.makePort = [this](QObject* parent) -> SerialControl* {
             ++m_portsMade;
             if (!m_portDevice.isEmpty()) {
                 auto* port = new QtSerialControl(parent);
@@ -52,9 +52,9 @@ private:
                 m_fake->setOpenResult(false, PortOpenError::Busy, QStringLiteral("in use"));
             return m_fake;
         };
-        registerScreenCatalogue(nav(), config);
-        nav().ShowForward(QStringLiteral("Form1"));
-        m_window->show();
+        m_program = std::make_unique<Program>(setup);
+        m_window = &m_program->window();
+        m_program->show();
     }
 
 private Q_SLOTS:
@@ -72,8 +72,8 @@ private Q_SLOTS:
         QCOMPARE(current(), QStringLiteral("Form1"));
     }
     void cleanup() {
-        EcuLink::instance().setSerialControl(nullptr);
-        m_window.reset();
+        m_program.reset();
+        m_window = nullptr;
     }
 
     // Every binding of the navigation table, and the keys that must leave a screen alone.
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(m_portsMade, 1);
         QVERIFY(m_fake);
         QCOMPARE(m_fake->openCount(), 1);
-        QCOMPARE(EcuLink::instance().serialControl(), m_fake);
+        QCOMPARE(m_program->link().serialControl(), m_fake);
     }
 
     void fileBoxCallerTellsWhereTheFileBoxWasEntered() {
@@ -212,6 +212,7 @@ private Q_SLOTS:
     void aPortThatWillNotOpenIsReportedAndTriedAgain() {
         cleanup();
         m_portDevice = QStringLiteral("/dev/korvel-no-such-port");
+        m_portsMade = 0;
         start();
         press(Qt::Key_F1);
         QCOMPARE(current(), QStringLiteral("Form10"));

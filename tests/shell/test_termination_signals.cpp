@@ -1,9 +1,8 @@
 #include "ad_settings.h"
-#include "ecu_link.h"
 #include "main_window.h"
 #include "navigator.h"
+#include "program.h"
 #include "screen.h"
-#include "screen_catalogue.h"
 #include "simulated_vehicle.h"
 #include "termination_signals.h"
 
@@ -33,8 +32,8 @@ protected:
 // is written to it once the window is closed.
 class SignallingVehicle : public SimulatedVehicle {
 public:
-    SignallingVehicle(int turn, const QWidget& window, QObject* parent)
-        : SimulatedVehicle(Options{}, parent), m_turn(turn), m_window(window) {}
+    SignallingVehicle(int turn, QObject* parent)
+        : SimulatedVehicle(Options{}, parent), m_turn(turn) {}
     int bytesWaiting() override {
         const int count = SimulatedVehicle::bytesWaiting();
         if (count > 0 && ++m_found == m_turn)
@@ -42,15 +41,15 @@ public:
         return count;
     }
     void write(const QByteArray& bytes) override {
-        if (!m_window.isVisible())
+        if (window && !window->isVisible())
             writtenAfterClose += bytes;
         SimulatedVehicle::write(bytes);
     }
+    const QWidget* window = nullptr;
     QByteArray writtenAfterClose;
 
 private:
     const int m_turn;
-    const QWidget& m_window;
     int m_found = 0;
 };
 
@@ -92,15 +91,15 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QDir::setCurrent(dir.path());
         LoadSettingsAtStartup();
-        MainWindow window;
-        ShellConfig config;
+        Program::Setup setup;
         SignallingVehicle* vehicle = nullptr;
-        config.makePort = [&](std::int16_t, QObject* parent) -> SerialControl* {
-            return vehicle = new SignallingVehicle(turn, window, parent);
+        setup.makePort = [&](QObject* parent) -> SerialControl* {
+            return vehicle = new SignallingVehicle(turn, parent);
         };
-        registerScreenCatalogue(window.navigator(), config);
-        window.navigator().ShowForward(QStringLiteral("Form1"));
-        window.show();
+        Program program(setup);
+        MainWindow& window = program.window();
+        vehicle->window = &window;
+        program.show();
         TerminationSignals termination(&window);
         for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F1, Qt::Key_F2})
             QTest::keyClick(&window, key);
@@ -123,9 +122,7 @@ private Q_SLOTS:
         QVERIFY2(!ranOn, "the monitor loop ran on after the signal");
         QVERIFY(!window.isVisible());
 
-        QVERIFY(vehicle);
         QCOMPARE(vehicle->writtenAfterClose.toHex(' '), QByteArray());
-        EcuLink::instance().setSerialControl(nullptr);
         QDir::setCurrent(QDir::tempPath());
     }
 };

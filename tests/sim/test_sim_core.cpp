@@ -67,6 +67,9 @@ private Q_SLOTS:
     void adapterCommands();
     void storedCodesAndStatus();
     void clearEmptiesCodesUntilOneReturns();
+    void codesFromTheCommandLine_data();
+    void codesFromTheCommandLine();
+    void mostCodesFillFortyThreeFrames();
     void requestsOutOfTheOrdinary_data();
     void requestsOutOfTheOrdinary();
     void requestBytesTakeLineTime();
@@ -232,6 +235,45 @@ void TestSimCore::clearEmptiesCodesUntilOneReturns() {
     const qint64 after = clearedAt + SimEcu::DefaultCodeReturnMs;
     QCOMPARE(core.respond(pidRequest(0x01), after), withSum(hex("83F013410181")));
     QCOMPARE(core.respond(hex("8113F01397"), after), withSum(hex("87F01353032500000000")));
+}
+
+void TestSimCore::codesFromTheCommandLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QVector<quint16>>("codes");
+    QTest::newRow("letters and bare digits")
+        << "P0100,p1335, 0A12,B2785" << true << QVector<quint16>{0x0100, 0x1335, 0x0A12, 0x2785};
+    QTest::newRow("none") << "none" << true << QVector<quint16>{};
+    QTest::newRow("four letters are hex digits") << "BA12" << true << QVector<quint16>{0xBA12};
+    QTest::newRow("three digits") << "P010" << false << QVector<quint16>{};
+    QTest::newRow("not hexadecimal") << "P01G0" << false << QVector<quint16>{};
+    QTest::newRow("a prefix that is no letter of a group")
+        << "X0100" << false << QVector<quint16>{};
+    QTest::newRow("0x prefix") << "0x12" << false << QVector<quint16>{};
+    QTest::newRow("an empty item") << "P0100,,P0101" << false << QVector<quint16>{};
+    QTest::newRow("empty") << "" << false << QVector<quint16>{};
+    const QString most = QStringList(127, QStringLiteral("0325")).join(QLatin1Char(','));
+    QTest::newRow("127 codes") << most << true << QVector<quint16>(127, 0x0325);
+    QTest::newRow("128 codes") << most + ",0325" << false << QVector<quint16>{};
+}
+
+void TestSimCore::codesFromTheCommandLine() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(QVector<quint16>, codes);
+    const auto parsed = SimEcu::parseCodes(text);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, codes);
+}
+
+void TestSimCore::mostCodesFillFortyThreeFrames() {
+    SimAdapterCore core;
+    core.ecu().setStoredCodes(QVector<quint16>(127, 0x1335));
+    QCOMPARE(core.respond(pidRequest(0x01), 0), withSum(hex("83F0134101FF")));
+    const QByteArray frames = core.respond(hex("8113F01397"), 0);
+    QCOMPARE(frames.size(), 43 * 11);
+    QCOMPARE(frames.right(11), withSum(hex("87F01353133500000000")));
 }
 
 void TestSimCore::requestsOutOfTheOrdinary_data() {

@@ -1,0 +1,234 @@
+#include "trouble_code_screen.h"
+
+#include "ecu_link.h"
+#include "key_codes.h"
+#include "navigator.h"
+#include "screen_fonts.h"
+#include "trouble_code_texts.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString kGuidance =
+    QStringLiteral("実行したい項目をファンクション キー「 Ｆ １ ～ Ｆ ５ 」から選択してください");
+const QString kNoFault = QStringLiteral(" 故障診断結果は正常です");
+
+constexpr int RightColumnX = 408;
+constexpr int FirstLineY = 104;
+constexpr int LinePitch = 24;
+
+} // namespace
+
+TroubleCodeScreen::TroubleCodeScreen(Navigator& navigator, const TroubleCodeDefinition& definition,
+                                     EcuLink& link)
+    : Screen(definition.id, navigator), m_def(definition), m_link(link) {
+    using namespace ScreenColors;
+    setBackground(QStringLiteral("monitor"));
+    addLabel(QStringLiteral("Label18_1"), m_def.title, QRect(64, 64, 665, 17),
+             ScreenFonts::font(ScreenFonts::Gothic, 12, true), White);
+
+    const QFont lineFont = ScreenFonts::font(ScreenFonts::Gothic, 9.75, true);
+    for (int i = 0; i < LineCount; ++i) {
+        const int x = i < ColumnLines ? m_def.leftX : RightColumnX;
+        const int y = FirstLineY + LinePitch * (i % ColumnLines);
+        QLabel* line = addLabel(QStringLiteral("Label1_%1").arg(i), QString(), QRect(x, y, 321, 14),
+                                lineFont, Red, Qt::AlignLeft);
+        line->setAutoFillBackground(true);
+        QPalette p = line->palette();
+        p.setColor(QPalette::Window, Black);
+        line->setPalette(p);
+        m_lines[i] = line;
+    }
+    for (int i = 0; i < m_def.initialCodes.size() && i < LineCount; ++i)
+        m_lines[i]->setText(TroubleCodeTexts::text(m_def.initialCodes[i]));
+
+    addBottomLine(QStringLiteral("Label15"), kGuidance);
+
+    for (int key = 1; key <= 5; ++key)
+        addKeyCaption(QStringLiteral("Image2_%1").arg(key - 1), key,
+                      QStringLiteral("f%1").arg(key));
+    m_captions[0] = addKeyCaption(QStringLiteral("Image1_0"), 1, QStringLiteral("f1_start"));
+    m_captions[1] = addKeyCaption(QStringLiteral("Image1_1"), 2, QStringLiteral("f2_stop"));
+    m_captions[2] = addKeyCaption(QStringLiteral("Image1_2"), 3, QStringLiteral("f3_clear"));
+    m_captions[4] = addKeyCaption(QStringLiteral("Image1_4"), 5, QStringLiteral("f5_exit"));
+    setRunningCaptions(false);
+}
+
+void TroubleCodeScreen::setRunningCaptions(bool running) {
+    m_captions[0]->setVisible(!running);
+    m_captions[1]->setVisible(running);
+    m_captions[2]->setVisible(!running);
+    m_captions[4]->setVisible(!running);
+}
+
+bool TroubleCodeScreen::keyDown(int keyCode) {
+    if (RunState == 0) {
+        switch (keyCode) {
+        case KeyCode::F1:
+            // The previous operation may still be unwinding from its stop.
+            if (!m_operationActive)
+                start(Operation::Read);
+            return true;
+        case KeyCode::F3:
+            if (!m_operationActive)
+                start(Operation::Clear);
+            return true;
+        case KeyCode::F5:
+            navigator().ShowBack(m_def.menu);
+            return true;
+        default:
+            break;
+        }
+    } else if (RunState == 1 && keyCode == KeyCode::F2) {
+        stop();
+        return true;
+    }
+    return keyCode >= KeyCode::F1 && keyCode <= KeyCode::F5;
+}
+
+void TroubleCodeScreen::start(Operation first) {
+    RunState = 1;
+    StopFlag = 0;
+    setRunningCaptions(true);
+    m_operationActive = true;
+    try {
+        for (Operation next = first; next != Operation::None;) {
+            switch (next) {
+            case Operation::Read:
+                next = ReadTroubleCodes();
+                break;
+            case Operation::Watch:
+                next = WatchTroubleCodes();
+                break;
+            case Operation::Clear:
+                next = ClearTroubleCodes();
+                break;
+            case Operation::None:
+                break;
+            }
+        }
+    } catch (const LinkStopped&) {
+        // Stopped by F2 (the stop sequence already ran) or by the loss of the line: the
+        // interrupted wait lists nothing further.
+    }
+    m_operationActive = false;
+    if (RunState == 1) {
+        // The link ended the operation, not the operator: back to idle so F1 works again.
+        RunState = 0;
+        setRunningCaptions(false);
+    }
+}
+
+void TroubleCodeScreen::stop() {
+    RunState = 2;
+    setRunningCaptions(false);
+    StopFlag = 1;
+    link().EndEcuSession();
+    RunState = 0;
+}
+
+TroubleCodeScreen::Operation TroubleCodeScreen::ReadTroubleCodes() {
+    for (int i = 0; i < LineCount; ++i)
+        setLine(i, QString());
+    m_found.clear();
+    showLeftOut({});
+    link().StartEcuSession();
+    for (;;) {
+        link().ReadPid01();
+        collectReply(CodeReply::StatusReply, 1);
+        const int status = forceStatus();
+        // No code stored: the watch takes over, and a stop during the watch ends the read.
+        if (status == CodeReply::NoCodeStatus)
+            return Operation::Watch;
+        const int frames = CodeReply::frameCount(status - CodeReply::NoCodeStatus);
+        link().ReadStoredCodes();
+        collectReply(CodeReply::CodeFrame, frames);
+        showLeftOut(m_found.fill(cells(CodeReply::CodeFrameBytes * frames), frames));
+        showLines(m_found.listing());
+        if (StopFlag == 1)
+            return Operation::None;
+    }
+}
+
+TroubleCodeScreen::Operation TroubleCodeScreen::WatchTroubleCodes() {
+    setLine(0, kNoFault);
+    showLeftOut({});
+    for (;;) {
+        link().ReadPid01();
+        collectReply(CodeReply::StatusReply, 1);
+        if (forceStatus() != CodeReply::NoCodeStatus)
+            return Operation::Read;
+        if (StopFlag == 1)
+            return Operation::None;
+    }
+}
+
+TroubleCodeScreen::Operation TroubleCodeScreen::ClearTroubleCodes() {
+    link().StartEcuSession();
+    link().WaitOneTick();
+    link().ReadPid01();
+    link().WaitOneTick();
+    collectReply(CodeReply::StatusReply, 1);
+    if (forceStatus() != CodeReply::NoCodeStatus) {
+        link().ClearStoredCodes();
+        link().WaitOneTick();
+        collectReply(CodeReply::ClearReply, 1);
+    }
+    link().SendEndCommand();
+    link().WaitOneTick();
+    link().CollectBytes(CodeReply::EndAnswerBytes, LinkParty::Adapter);
+    return Operation::Read;
+}
+
+void TroubleCodeScreen::collectReply(const CodeReply::Expected& expected, int frames) {
+    const int wanted = expected.length * frames;
+    QByteArray kept; // the start of the reply found inside a collection that was not it
+    for (;;) {
+        link().CollectBytes(wanted - int(kept.size()));
+        const QByteArray bytes = kept + cells(wanted - int(kept.size()));
+        if (CodeReply::isReply(bytes, expected, frames)) {
+            if (!kept.isEmpty()) {
+                for (int i = 0; i < wanted; ++i)
+                    link().RxData[i + 1] = std::int16_t(std::uint8_t(bytes[i]));
+                link().RxCount = std::int16_t(wanted);
+            }
+            return;
+        }
+        // Look for the reply's start inside the bytes only once: when the bytes added to a
+        // kept start do not complete it, the next collection starts afresh, so that a reply
+        // that comes again whole is not read out of step for ever.
+        const int offset = kept.isEmpty() ? CodeReply::resyncOffset(bytes, expected, frames) : -1;
+        kept = offset > 0 ? bytes.mid(offset) : QByteArray();
+    }
+}
+
+int TroubleCodeScreen::forceStatus() {
+    const int status = CodeReply::forcedStatus(link().RxData[6]);
+    link().RxData[6] = std::int16_t(status);
+    return status;
+}
+
+QByteArray TroubleCodeScreen::cells(int count) {
+    QByteArray bytes;
+    bytes.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        bytes.append(char(link().RxData[i]));
+    return bytes;
+}
+
+void TroubleCodeScreen::showLines(const QStringList& texts) {
+    // Lines after the last one written keep their earlier text.
+    for (int i = 0; i < texts.size() && i < LineCount; ++i)
+        setLine(i, texts[i]);
+}
+
+void TroubleCodeScreen::setLine(int i, const QString& text) {
+    if (m_lines[i]->text() != text)
+        m_lines[i]->setText(text);
+}
+
+void TroubleCodeScreen::showLeftOut(const QStringList& rawCodes) {
+    const QString text = CodeReply::leftOutLine(rawCodes);
+    setBottomText(text.isEmpty() ? kGuidance : text);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "code_reply.h"
+#include "found_codes.h"
+#include "screen.h"
+#include "trouble_code_definition.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstdint>
+
+class EcuLink;
+class QLabel;
+
+// A trouble-code screen: reads the engine ECU's stored codes and lists them with their
+// texts, watches for new ones while none is stored, and clears them. F1 (read) and F3
+// (clear) run inside the key handler; F2, taken while an operation waits for the line,
+// stops it. The four screens differ only by their definition.
+class TroubleCodeScreen : public Screen {
+    Q_OBJECT
+public:
+    static constexpr int LineCount = 30;
+    static constexpr int ColumnLines = 15;
+
+    TroubleCodeScreen(Navigator& navigator, const TroubleCodeDefinition& definition, EcuLink& link);
+
+    bool keyDown(int keyCode) override;
+
+    // 0 idle, 1 an operation runs, 2 stopping.
+    std::int16_t RunState = 0;
+    // 1: the running operation ends at its next test.
+    std::int16_t StopFlag = 0;
+
+    const TroubleCodeDefinition& definition() const { return m_def; }
+
+private:
+    // The operations hand over to one another through this loop rather than by calling each
+    // other, so a long watch-read-watch run never deepens the stack.
+    enum class Operation { Read, Watch, Clear, None };
+
+    EcuLink& link() { return m_link; }
+
+    void start(Operation first);
+    void stop();
+    void setRunningCaptions(bool running);
+
+    // Each returns the operation that takes over (None when stopped).
+    Operation ReadTroubleCodes();
+    Operation WatchTroubleCodes();
+    Operation ClearTroubleCodes();
+
+    // Collects `frames` frames of the expected reply into RxData from cell 1. What is not
+    // that reply (noise, a stray answer) is dropped and the wait goes on.
+    void collectReply(const CodeReply::Expected& expected, int frames);
+    // The collected status reply with the lamp bit forced on in RxData(6); returns it.
+    int forceStatus();
+    QByteArray cells(int count);
+
+    void showLines(const QStringList& texts);
+    void setLine(int i, const QString& text);
+    void showLeftOut(const QStringList& rawCodes);
+
+    const TroubleCodeDefinition& m_def;
+    EcuLink& m_link;
+    bool m_operationActive = false;
+    FoundCodes m_found;
+    QLabel* m_lines[LineCount] = {};
+    QLabel* m_captions[5] = {}; // Image1 items 0-4 (3 unused)
+};

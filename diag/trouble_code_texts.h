@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// One entry of the code-text table: the code number read as a decimal number, and its text
+// (a space, the code's letter and four digits, a space, the description).
+struct TroubleCodeText {
+    int index;
+    const char16_t* text;
+};
+
+// The texts of the trouble codes the screens can name, indexed 0 to 9999 by the code read
+// as a decimal number. Every index outside the table has the empty text: such a code is
+// not listed.
+class TroubleCodeTexts {
+public:
+    static constexpr int Size = 10000;
+    static constexpr int EntryCount = 185;
+
+    // The table's rows, in index order.
+    static const std::array<TroubleCodeText, EntryCount>& entries();
+
+    // The text at `index`; empty outside 0..9999 and for every index the table lacks.
+    static QString text(int index);
+};

@@ -1,0 +1,360 @@
+#include "setup_screen.h"
+
+#include "ad_settings.h"
+#include "key_codes.h"
+#include "navigator.h"
+#include "port_description.h"
+#include "screen_fonts.h"
+#include "setup_fields.h"
+#include "text_fit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+struct ChannelLook {
+    int captionLabel; // index in the Label1 array
+    QRgb colour;
+    const char* lineKey; // Label2: names the colour of the channel's line
+    QRgb lineKeyText;
+};
+const ChannelLook channelLooks[4] = {
+    {0, qRgb(255, 0, 0), "赤色線", qRgb(255, 255, 255)},
+    {11, qRgb(255, 255, 255), "白色線", qRgb(0, 0, 0)},
+    {7, qRgb(0, 255, 0), "緑色線", qRgb(0, 0, 0)},
+    {1, qRgb(255, 255, 0), "黄色線", qRgb(0, 0, 0)},
+};
+
+// The three texts around the fields, on each of a channel's two lines.
+struct LineText {
+    int x;
+    int width;
+    const char* firstLine;
+    const char* secondLine;
+    Qt::Alignment align;
+};
+const LineText lineTexts[3] = {
+    {240, 153, "センサー電圧（低い値）が", "センサー電圧（高い値）が", Qt::AlignLeft},
+    {448, 57, "Ｖの場合", "Ｖの場合", Qt::AlignHCenter},
+    {560, 65, "と表示する", "と表示する", Qt::AlignLeft},
+};
+
+struct Button {
+    const char* caption;
+    QRect box;
+    double points;
+};
+const Button buttons[5] = {
+    {"設定を保存する", {568, 400, 137, 25}, 11.25},
+    // Below the visible area: reached only with Tab, pressed from the keyboard.
+    {"CLEAR", {208, 600, 105, 17}, 9},
+    {"", {336, 600, 105, 17}, 9},
+    {"", {464, 600, 105, 17}, 9},
+    {"メニューに戻る", {568, 440, 137, 25}, 11.25},
+};
+
+const char* const keyPictures[5] = {"f1_write", "f2", "f3", "f4", "f5_exit"};
+
+constexpr int VoltageFieldX = 400;
+constexpr int ValueFieldX = 512;
+constexpr int FieldW = 41;
+constexpr int FieldH = 18;
+// The Label1 array: the channel captions, the two texts of the port line, and the line texts
+// of the channels in the indices left over.
+constexpr int Label1Count = 30;
+constexpr int PortLineLabels[2] = {28, 29};
+
+int baseLine(int channel) {
+    return 112 + 64 * (channel - 1);
+}
+
+QString name(const char* array, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
+}
+
+} // namespace
+
+SetupScreen::SetupScreen(Navigator& navigator) : Screen(QStringLiteral("Form4"), navigator) {
+    setBackground(QStringLiteral("monitor"));
+    buildCaptions();
+    buildFields();
+    buildButtons();
+    buildFocusOrder();
+
+    m_portWatch = new QTimer(this);
+    // A plugged or pulled adapter shows in the note beside the port field.
+    m_portWatch->setInterval(1000);
+    connect(m_portWatch, &QTimer::timeout, this, &SetupScreen::describePort);
+    connect(m_text2, &QLineEdit::textChanged, this, &SetupScreen::describePort);
+}
+
+void SetupScreen::buildCaptions() {
+    addLabel(QStringLiteral("Label18_2"),
+             QStringLiteral("外部入力（ Ａ／Ｄコンバータ ） と シリアルポート の 環境設定"),
+             QRect(64, 64, 665, 17), ScreenFonts::font(ScreenFonts::Gothic, 12, true),
+             ScreenColors::White);
+
+    QList<int> freeLabels;
+    for (int i = 0; i < Label1Count; ++i)
+        freeLabels.append(i);
+    for (const ChannelLook& look : channelLooks)
+        freeLabels.removeOne(look.captionLabel);
+    for (int i : PortLineLabels)
+        freeLabels.removeOne(i);
+    for (int c = 1; c <= 4; ++c)
+        buildChannel(c, freeLabels);
+
+    const QFont lineFont = ScreenFonts::font(ScreenFonts::Gothic, 9.75, true);
+    addLabel(name("Label1", PortLineLabels[0]), QStringLiteral("シリアルポート番号（ｃｏｍ）"),
+             QRect(238, 377, 161, 17), lineFont, ScreenColors::Cyan, Qt::AlignLeft);
+    addLabel(name("Label1", PortLineLabels[1]), QStringLiteral("に設定する"),
+             QRect(448, 377, 73, 17), lineFont, ScreenColors::Cyan, Qt::AlignLeft);
+    m_portNote =
+        addLabel(QStringLiteral("PortDevice"), QString(), QRect(528, 377, 177, 17),
+                 ScreenFonts::font(ScreenFonts::Gothic, 9), ScreenColors::White, Qt::AlignLeft);
+
+    addBottomLine(QStringLiteral("Label15"),
+                  QStringLiteral("シリアルポート番号（ｃｏｍ）及びセンサー出力値を正確に入力してく"
+                                 "ださい"));
+    for (int i = 0; i < 5; ++i) {
+        QLabel* picture =
+            addKeyCaption(name("Image1", i), i + 1, QString::fromLatin1(keyPictures[i]));
+        picture->move(picture->x(), 576); // below the visible area
+    }
+    for (QLabel* label : findChildren<QLabel*>())
+        TextFit::fitLabel(label);
+}
+
+void SetupScreen::buildChannel(int channel, QList<int>& freeLabels) {
+    const ChannelLook& look = channelLooks[channel - 1];
+    const QColor colour(look.colour);
+    const int base = baseLine(channel);
+    addLabel(name("Label1", look.captionLabel), SetupFields::channelCaption(channel),
+             QRect(88, base, 145, 17), ScreenFonts::font(ScreenFonts::Gothic, 12, true), colour,
+             Qt::AlignLeft);
+
+    const QFont lineFont = ScreenFonts::font(ScreenFonts::Gothic, 9.75, true);
+    for (int line = 0; line < 2; ++line) {
+        const int y = line == 0 ? base - 8 : base + 16;
+        for (const LineText& text : lineTexts) {
+            addLabel(name("Label1", freeLabels.takeFirst()),
+                     QString::fromUtf8(line == 0 ? text.firstLine : text.secondLine),
+                     QRect(text.x, y + 1, text.width, 17), lineFont, colour, text.align);
+        }
+    }
+
+    QLabel* key = addLabel(
+        name("Label2", channel - 1), QString::fromUtf8(look.lineKey), QRect(632, base, 73, 21),
+        ScreenFonts::font(ScreenFonts::Gothic, 14.25, true), QColor(look.lineKeyText));
+    QPalette p = key->palette();
+    p.setColor(QPalette::Window, colour);
+    key->setPalette(p);
+    key->setAutoFillBackground(true);
+}
+
+void SetupScreen::buildFields() {
+    const QFont fieldFont = ScreenFonts::font(ScreenFonts::Gothic, 9);
+    auto makeField = [&](const QString& objectName, int x, int y) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(objectName);
+        edit->setGeometry(x, y, FieldW, FieldH);
+        edit->setFont(fieldFont);
+        edit->setTextMargins(0, 0, 0, 0);
+        return edit;
+    };
+    for (int i = 0; i < SetupFields::CalibrationFieldCount; ++i) {
+        const int channel = i / 4 + 1;
+        const int y = (i % 4) < 2 ? baseLine(channel) - 8 : baseLine(channel) + 16;
+        const int x = (i % 2) == 0 ? VoltageFieldX : ValueFieldX;
+        m_text1[i] = makeField(name("Text1", i), x, y);
+    }
+    m_text2 = makeField(QStringLiteral("Text2"), VoltageFieldX, 376);
+}
+
+void SetupScreen::buildButtons() {
+    for (int i = 0; i < 5; ++i) {
+        const Button& b = buttons[i];
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+        button->setObjectName(name("Command1", i));
+        button->setGeometry(b.box);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setFont(TextFit::fontFitting(ScreenFonts::font(ScreenFonts::Gothic, b.points, true),
+                                             button->text(), b.box.width() - 8));
+        m_command1[i] = button;
+    }
+    connect(m_command1[0], &QPushButton::clicked, this, &SetupScreen::SaveSetupFields);
+    connect(m_command1[1], &QPushButton::clicked, this, &SetupScreen::ReloadSetupFields);
+    connect(m_command1[2], &QPushButton::clicked, this, &SetupScreen::ShowChannel1Slope);
+    connect(m_command1[4], &QPushButton::clicked, this, &SetupScreen::LeaveSetupScreen);
+}
+
+void SetupScreen::buildFocusOrder() {
+    for (int i = 0; i < 4; ++i)
+        m_focusOrder.append(m_text1[i]);
+    for (QPushButton* button : m_command1)
+        m_focusOrder.append(button);
+    for (int i = 4; i < 8; ++i)
+        m_focusOrder.append(m_text1[i]);
+    m_focusOrder.append(m_text2);
+    for (int i = 8; i < 16; ++i)
+        m_focusOrder.append(m_text1[i]);
+    for (int i = 1; i < m_focusOrder.size(); ++i)
+        setTabOrder(m_focusOrder[i - 1], m_focusOrder[i]);
+}
+
+void SetupScreen::load() {
+    ReloadSetupFields();
+    m_lastFocus = m_text1[0];
+}
+
+void SetupScreen::shown() {
+    describePort();
+    m_portWatch->start();
+    // Back where the operator left off; the first time in Text1(0).
+    (m_lastFocus ? m_lastFocus.data() : m_text1[0])->setFocus(Qt::OtherFocusReason);
+}
+
+void SetupScreen::hideEvent(QHideEvent* event) {
+    m_portWatch->stop();
+    Screen::hideEvent(event);
+}
+
+bool SetupScreen::keyDown(int keyCode) {
+    if (keyCode == KeyCode::F5) {
+        LeaveSetupScreen();
+        return true;
+    }
+    // Enter presses the focused button, as Space does; in a field it does nothing.
+    if (keyCode == KeyCode::Enter) {
+        for (QPushButton* button : m_command1) {
+            if (button == focusWidget()) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool SetupScreen::focusNextPrevChild(bool next) {
+    // Tab goes round the screen's own order; the hidden buttons are part of it.
+    const int at = m_focusOrder.indexOf(focusWidget());
+    if (!isVisible() || at < 0)
+        return Screen::focusNextPrevChild(next);
+    const int n = int(m_focusOrder.size());
+    m_focusOrder[(at + (next ? 1 : n - 1)) % n]->setFocus(next ? Qt::TabFocusReason
+                                                               : Qt::BacktabFocusReason);
+    return true;
+}
+
+QStringList SetupScreen::fieldTexts() const {
+    QStringList texts;
+    for (int i = 0; i < SetupFields::FieldCount; ++i)
+        texts.append(field(i)->text());
+    return texts;
+}
+
+QLineEdit* SetupScreen::field(int index) const {
+    return index == SetupFields::PortField ? m_text2 : m_text1.at(index);
+}
+
+void SetupScreen::say(const QString& message) {
+    showOperatorMessage(message);
+    TextFit::fitLabel(bottomLine());
+}
+
+void SetupScreen::refuse(const SetupFields::Refusal& refusal) {
+    say(refusal.message);
+    QLineEdit* edit = field(refusal.field);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void SetupScreen::describePort() {
+    const QString note = ::describePort(m_text2->text());
+    if (note == m_portNote->text())
+        return;
+    m_portNote->setText(note);
+    TextFit::fitLabel(m_portNote);
+}
+
+void SetupScreen::ReloadSetupFields() {
+    const bool fileThere = QFile::exists(QString::fromLatin1(AdSettingsFile::FileName));
+    const bool read = ReadAdSettings();
+    // Without the file the fields show the settings in use, which saving then stores.
+    for (int i = 0; i < SetupFields::CalibrationFieldCount; ++i)
+        m_text1[i]->setText(SetupFields::textOfSingle(AdSettings.value(i)));
+    m_text2->setText(QString::number(AdSettings.PortNumber));
+    if (read)
+        say(QString());
+    else if (!fileThere)
+        say(QStringLiteral("設定ファイル ADDATLIST.DAT がありません。表示は使用中の設定です"
+                           "（保存すると作成します）"));
+    else
+        say(QStringLiteral("設定ファイル ADDATLIST.DAT を読めません。表示は使用中の設定です"));
+}
+
+bool SetupScreen::SaveSetupFields() {
+    const QStringList texts = fieldTexts();
+    if (const auto refusal = SetupFields::checkForSave(texts)) {
+        refuse(*refusal);
+        return false;
+    }
+    const AdSettingsRecord before = AdSettings;
+    for (int i = 0; i < SetupFields::CalibrationFieldCount; ++i)
+        AdSettings.setValue(i, SetupFields::singleOfText(texts.at(i)));
+    AdSettings.PortNumber = SetupFields::portOfText(texts.at(SetupFields::PortField)).port;
+    if (!WriteAdSettings()) {
+        // The record in memory stays what the file holds.
+        AdSettings = before;
+        // A deep folder is shortened in the middle so that the line stays legible.
+        QString folder = QDir::toNativeSeparators(QDir::currentPath());
+        if (folder.size() > 60)
+            folder = folder.left(20) + QStringLiteral("…") + folder.right(39);
+        say(QStringLiteral("設定ファイル ADDATLIST.DAT に書き込めません。保存していません（%1）")
+                .arg(folder));
+        return false;
+    }
+    // The port is chosen once, when the program starts.
+    if (AdSettings.PortNumber != before.PortNumber)
+        say(QStringLiteral("設定を保存しました。シリアルポート番号は次回の起動から有効になります"));
+    else
+        say(QStringLiteral("設定を保存しました"));
+    return true;
+}
+
+bool SetupScreen::LeaveSetupScreen() {
+    const QStringList texts = fieldTexts();
+    AdCalibrationTable table = AdCalibration;
+    for (int c = 1; c <= 4; ++c) {
+        const SetupFields::CalibrationReading reading = SetupFields::readChannel(texts, c);
+        if (reading.refusal) {
+            refuse(*reading.refusal);
+            return false;
+        }
+        table.Slope[c - 1] = reading.use.Slope;
+        table.LowVolt[c - 1] = reading.use.LowVolt;
+        table.LowValue[c - 1] = reading.use.LowValue;
+    }
+    AdCalibration = table;
+    if (m_focusOrder.contains(focusWidget()))
+        m_lastFocus = focusWidget();
+    say(QString());
+    navigator().ShowBack(QStringLiteral("Form1"));
+    return true;
+}
+
+void SetupScreen::ShowChannel1Slope() {
+    const SetupFields::CalibrationReading reading = SetupFields::readChannel(fieldTexts(), 1);
+    if (reading.refusal) {
+        refuse(*reading.refusal);
+        return;
+    }
+    m_text1[4]->setText(SetupFields::textOfNumber(reading.slope, 15));
+}

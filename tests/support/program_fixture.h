@@ -1,0 +1,58 @@
+#pragma once
+
+#include "fake_serial_control.h"
+#include "main_window.h"
+#include "navigator.h"
+#include "program.h"
+#include "screen.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+// The whole program on a scripted adapter, for tests that drive the screens by their keys:
+//
+//   ProgramFixture p;              // title screen shown, fake port not yet opened
+//   p.pressAll({Qt::Key_F1, Qt::Key_F1});
+//   QCOMPARE(p.currentId(), QStringLiteral("Form11"));
+//
+// Each fixture has its own link and port; nothing is shared between test cases.
+class ProgramFixture {
+public:
+    explicit ProgramFixture(const EcuLink::Timing& timing = EcuLink::Timing{}) {
+        Program::Setup setup;
+        setup.productLine = QStringLiteral("test");
+        setup.makePort = [this](QObject* parent) -> SerialControl* {
+            m_fake = new FakeSerialControl(parent);
+            return m_fake;
+        };
+        m_program = std::make_unique<Program>(setup);
+        m_program->link().setTiming(timing);
+        m_program->show();
+    }
+
+    Program& program() { return *m_program; }
+    EcuLink& link() { return m_program->link(); }
+    MainWindow& window() { return m_program->window(); }
+    Navigator& nav() { return window().navigator(); }
+    FakeSerialControl& fake() { return *m_fake; }
+    Screen* current() { return nav().current(); }
+    QString currentId() { return current() ? current()->id() : QString(); }
+
+    void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(&window(), Qt::Key(key), mods);
+    }
+    void pressAll(const QList<int>& keys) {
+        for (int key : keys)
+            press(key);
+    }
+    // A control of the visible screen by its name.
+    template <typename T = QWidget> T* control(const QString& name) {
+        return current() ? current()->findChild<T*>(name) : nullptr;
+    }
+
+private:
+    std::unique_ptr<Program> m_program;
+    QPointer<FakeSerialControl> m_fake;
+};
