@@ -5,6 +5,8 @@
 #include "program.h"
 #include "screen.h"
 #include "screen_fonts.h"
+#include "startup_refusal.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -81,13 +83,11 @@ int main(int argc, char* argv[]) {
         return path.isEmpty() ? path : QDir(startFolder).absoluteFilePath(path);
     };
     const QString portDevice = parser.value(portOption);
-    const QString dataFolder = chooseDataFolder(absolute(parser.value(dataOption)),
-                                                QCoreApplication::applicationDirPath());
-    if (dataFolder.isEmpty()) {
-        std::fprintf(stderr, "korvel: no writable folder for the settings file and log boxes\n");
-        return 1;
-    }
-    QDir::setCurrent(dataFolder);
+    const DataFolderChoice data = prepareDataFolder(absolute(parser.value(dataOption)),
+                                                    QCoreApplication::applicationDirPath());
+    if (data.folder.isEmpty())
+        return refuseToStart(data.refusal);
+    QDir::setCurrent(data.folder);
 
     std::unique_ptr<LinkTrace> trace;
     if (parser.isSet(traceOption)) {
@@ -100,7 +100,8 @@ int main(int argc, char* argv[]) {
     }
 
     ScreenFonts::registerSubstitutions();
-    const QString settingsNote = LoadSettingsAtStartup();
+    const QString settingsNote =
+        QStringList{data.note, LoadSettingsAtStartup(portDevice)}.join(u'　').trimmed();
 
     Program::Setup setup;
     setup.portDevice = portDevice;
@@ -114,5 +115,6 @@ int main(int argc, char* argv[]) {
     program.show();
     if (!settingsNote.isEmpty())
         program.window().navigator().current()->showOperatorMessage(settingsNote);
+    TerminationSignals termination(&program.window());
     return app.exec();
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 BOLD=/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
 HEAVY=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-mkdir -p keys backgrounds
+mkdir -p keys backgrounds icon
 
 # Key caption: green field, black frame, key name boxed at the left, word centred.
 caption() { # key word file spaced
@@ -65,4 +65,9 @@ convert backgrounds/monitor.png \
     -fill '#0a4f1f' -stroke none -draw "rectangle 884,716 1460,752" \
     -fill '#d8ffe2' -font "$BOLD" -pointsize 26 -kerning 4 -gravity NorthWest -annotate +1020+720 'ANALOG INPUT DATA' \
     backgrounds/monitor_analog.png
+# Desktop icon: the title art's mark (the dial with the pulse line) on a dark rounded tile.
+convert -size 256x256 xc:none -fill '#0b1118' -stroke '#9fb0c2' -strokewidth 6 \
+    -draw "roundrectangle 4,4 251,251 40,40" \
+    \( backgrounds/title.png -crop 280x280+216+120 +repage -resize 212x212 \) \
+    -gravity center -geometry +0+8 -composite -depth 8 icon/korvel.png
 echo "pictures written"

@@ -1,6 +1,7 @@
 #include "ad_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -147,15 +148,29 @@ void ApplyCalibration() {
     }
 }
 
-QString LoadSettingsAtStartup() {
+QString LoadSettingsAtStartup(const QString& portDevice) {
+    const QString name = QString::fromLatin1(AdSettingsFile::FileName);
     QString note;
-    if (!QFile::exists(QString::fromLatin1(AdSettingsFile::FileName))) {
+    const QFileInfo info(name);
+    if (!info.exists()) {
         AdSettings = AdSettingsFile::defaults();
         if (!WriteAdSettings())
             note = QStringLiteral("設定ファイル ADDATLIST.DAT を作成できません");
-    } else if (!ReadAdSettings()) {
-        AdSettings = AdSettingsFile::defaults();
-        note = QStringLiteral("設定ファイル ADDATLIST.DAT を読めません");
+    } else {
+        QFile file(name);
+        const bool opened = info.isFile() && file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = opened ? file.read(AdSettingsFile::SettingsSize) : QByteArray();
+        // What a short file holds is kept, the rest reads as zero; an unreadable one gives way
+        // to the defaults. Either way the operator learns which port that leaves in use.
+        AdSettings = opened ? AdSettingsFile::decode(bytes) : AdSettingsFile::defaults();
+        if (bytes.size() < AdSettingsFile::SettingsSize) {
+            const QString port = !portDevice.isEmpty() ? portDevice
+                                 : AdSettings.PortNumber == 0
+                                     ? QStringLiteral("0（シミュレーション）")
+                                     : QString::number(AdSettings.PortNumber);
+            note = QStringLiteral("設定ファイル ADDATLIST.DAT が壊れています。使用ポート：%1")
+                       .arg(port);
+        }
     }
     ApplyCalibration();
     return note;

@@ -69,4 +69,6 @@ void ApplyCalibration();
 
 // Start-up: read the settings (creating the file with the defaults when it is missing)
 // and compute the calibration table. Returns a note for the operator, empty when all is well.
-QString LoadSettingsAtStartup();
+// A file that cannot be read or is shorter than the settings is damaged: the note says so and
+// names the port in use, `portDevice` when given (the command line's), else the file's number.
+QString LoadSettingsAtStartup(const QString& portDevice = QString());

@@ -41,9 +41,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A monitor loop may be running inside a key handler: end its wait so that it unwinds
-    // and the program can close instead of waiting for the adapter.
-    if (m_link && m_link->isWaiting())
+    // A monitor loop may be running inside a key handler: end it so that it unwinds and the
+    // program can close instead of waiting for the adapter. Not only a wait: the close may
+    // come while the loop lets events run between bytes, and the loop must stop there too.
+    if (m_link)
         m_link->abortWaits();
     QWidget::closeEvent(event);
 }

@@ -99,16 +99,44 @@ private Q_SLOTS:
         }
     }
 
-    void shortFileReadsAsZerosAndIsNotRewritten() {
+    // A file shorter than the settings or one that cannot be read is reported with the port it
+    // leaves in use; what a short file holds is kept and the file itself is never rewritten.
+    void damagedFileIsReportedWithThePortInUse_data() {
+        QTest::addColumn<QByteArray>("bytes"); // empty: a folder in the file's place
+        QTest::addColumn<QString>("portDevice");
+        QTest::addColumn<QString>("note");
+        const QByteArray ch1 = QByteArray::fromHex("0000803f000020410000"); // 1 V, 10, cut short
+        const QByteArray full = AdSettingsFile::encode(AdSettingsFile::defaults());
+        const QString damaged =
+            QStringLiteral("設定ファイル ADDATLIST.DAT が壊れています。使用ポート：");
+        QTest::newRow("cut in channel 1") << ch1 << QString() << damaged + "0（シミュレーション）";
+        QTest::newRow("cut in channel 1, --port")
+            << ch1 << QStringLiteral("/dev/ttyUSB3") << damaged + "/dev/ttyUSB3";
+        QTest::newRow("half a port number")
+            << full.left(64) + QByteArray("\x05", 1) << QString() << damaged + "5";
+        QTest::newRow("a folder") << QByteArray() << QString() << damaged + "0（シミュレーション）";
+        QTest::newRow("settings without filler") << full.left(66) << QString() << QString();
+    }
+    void damagedFileIsReportedWithThePortInUse() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, portDevice);
+        QFETCH(QString, note);
         AdSettings = AdSettingsFile::defaults();
-        const QByteArray shortFile = QByteArray::fromHex("0000803f000020410000");
-        writeFile(shortFile); // channel 1 LowVolt 1.0, LowValue 10.0, then cut short
-        QVERIFY(LoadSettingsAtStartup().isEmpty());
-        QCOMPARE(AdSettings.Channel[0].LowVolt, 1.0f);
-        QCOMPARE(AdSettings.Channel[0].LowValue, 10.0f);
-        QCOMPARE(AdSettings.Channel[0].HighVolt, 0.0f);
-        QCOMPARE(AdSettings.PortNumber, qint16(0));
-        QCOMPARE(fileBytes(), shortFile);
+        if (bytes.isEmpty())
+            QVERIFY(QDir().mkdir(AdSettingsFile::FileName));
+        else
+            writeFile(bytes);
+        QCOMPARE(LoadSettingsAtStartup(portDevice), note);
+        if (bytes.isEmpty()) {
+            QVERIFY(QDir().rmdir(AdSettingsFile::FileName));
+            return;
+        }
+        QCOMPARE(fileBytes(), bytes);
+        if (bytes.startsWith(QByteArray::fromHex("0000803f"))) {
+            QCOMPARE(AdSettings.Channel[0].LowVolt, 1.0f);
+            QCOMPARE(AdSettings.Channel[0].LowValue, 10.0f);
+            QCOMPARE(AdSettings.Channel[0].HighVolt, 0.0f);
+        }
     }
 
     void calibration_data() {

@@ -1,0 +1,46 @@
+// The trouble-code exchange as the read runs it: the status byte, the code frames it announces
+// (checked, and searched for a later start after stray bytes), and the code slots filled from
+// them. The first input byte is the status, the rest is what the line delivered.
+#include "code_reply.h"
+#include "found_codes.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const int count = CodeReply::codeCount(data[0]);
+    const int frames = CodeReply::frameCount(count);
+    if (count < 0 || count > 127 ||
+        frames != (count + CodeReply::CodesPerFrame - 1) / CodeReply::CodesPerFrame)
+        std::abort();
+
+    const QByteArray line(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    for (const CodeReply::Expected& expected :
+         {CodeReply::StatusReply, CodeReply::CodeFrame, CodeReply::ClearReply}) {
+        const int wanted = std::max(frames, 1);
+        CodeReply::isReply(line, expected, wanted);
+        const int offset = CodeReply::resyncOffset(line, expected, wanted);
+        // A later start lies inside what was collected.
+        if (offset != -1 && (offset < 1 || offset >= line.size()))
+            std::abort();
+    }
+
+    FoundCodes found;
+    const QStringList withoutText = found.fill(line, frames);
+    if (found.listing().size() > FoundCodes::ListedSlots)
+        std::abort();
+    // Each code without a text is named once, as P and four hexadecimal digits.
+    for (qsizetype i = 0; i < withoutText.size(); ++i) {
+        const QString& name = withoutText.at(i);
+        if (name.size() != 5 || !name.startsWith(QLatin1Char('P')) ||
+            withoutText.indexOf(name, i + 1) != -1)
+            std::abort();
+    }
+    CodeReply::leftOutLine(withoutText);
+    return 0;
+}

@@ -1,0 +1,14 @@
+#include "startup_refusal.h"
+
+#include <QMessageBox>
+
+#include <cstdio>
+
+int refuseToStart(const QString& reason) {
+    std::fprintf(stderr, "korvel: %s\n", qPrintable(reason));
+    // Started from a desktop menu there is no terminal to read: the window is the message.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("KORVEL ｻﾝﾌﾟﾙ"),
+                    QStringLiteral("KORVEL を起動できません。\n\n") + reason, QMessageBox::Ok);
+    box.exec();
+    return 1;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Tells the operator, in a window and on standard error, why the program cannot start, and
+// returns the exit code for main.
+int refuseToStart(const QString& reason);
