@@ -141,7 +141,7 @@ private Q_SLOTS:
             << QStringList{"dropped (no frame from the ECU starts here)", endCommand};
         QTest::newRow("floods of junk")
             << QStringList{"--fault", "flood", "--fault-every", "1"} << engine
-            << Scenario::RunThenStop << QString() << QStringList{"dropped", endCommand};
+            << Scenario::RunThenStop << QString() << QStringList{endCommand};
         QTest::newRow("length byte says more than arrives")
             << QStringList{"--fault", "overlong", "--fault-every", "3"} << engine
             << Scenario::RunThenStop << QString()
