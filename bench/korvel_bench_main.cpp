@@ -49,6 +49,7 @@ struct Result {
     QString name;
     double perSecond = 0;
     double cpuPerSecond = 0;
+    double wakesPerFrame = 0;
     QString error;
 };
 
@@ -66,6 +67,7 @@ Result run(const QString& name, SerialControl& control, double seconds) {
         QElapsedTimer wall;
         wall.start();
         qint64 count = 0;
+        const quint64 wakes0 = link.wakeCount();
         while (wall.nsecsElapsed() < qint64(seconds * 1e9)) {
             for (quint8 pid : Pids) {
                 link.ReadPid(pid);
@@ -77,6 +79,7 @@ Result run(const QString& name, SerialControl& control, double seconds) {
         const double elapsed = wall.nsecsElapsed() / 1e9;
         result.perSecond = count / elapsed;
         result.cpuPerSecond = (cpuSeconds() - cpu0) / elapsed;
+        result.wakesPerFrame = count ? double(link.wakeCount() - wakes0) / count : 0;
         link.EndEcuSession();
     } catch (const LinkStopped&) {
         result.error = QStringLiteral("the link stopped: ") + control.errorString();
@@ -84,10 +87,12 @@ Result run(const QString& name, SerialControl& control, double seconds) {
     return result;
 }
 
-std::optional<Result> runOverPty(const QString& simPath, double seconds) {
+std::optional<Result> runOverPty(const QString& simPath, double seconds,
+                                 const QStringList& simArgs = {},
+                                 const QString& label = QStringLiteral("pty + QtSerialControl")) {
     QProcess sim;
     sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sim.start(simPath, {QStringLiteral("--mode"), QStringLiteral("wire")});
+    sim.start(simPath, QStringList{QStringLiteral("--mode"), QStringLiteral("wire")} + simArgs);
     if (!sim.waitForStarted(10000) || !sim.waitForReadyRead(10000)) {
         std::fprintf(stderr, "korvel-bench: cannot start %s\n", qPrintable(simPath));
         return std::nullopt;
@@ -102,7 +107,7 @@ std::optional<Result> runOverPty(const QString& simPath, double seconds) {
         result.name = QStringLiteral("pty");
         result.error = control.errorString();
     } else {
-        result = run(QStringLiteral("pty + QtSerialControl"), control, seconds);
+        result = run(label, control, seconds);
         control.close();
     }
     sim.terminate();
@@ -116,18 +121,23 @@ bool printLinkTable(const QList<Result>& results, double seconds) {
     std::printf("PIDs 05 0C 0D 0E 10 11, %.0f s per case, wire timing (9600 baud, P2 25 ms, "
                 "P3 55 ms)\n\n",
                 seconds);
-    std::printf("%-30s | %10s | %7s | %10s | %10s\n", "case", "requests/s", "limit", "% of limit",
-                "CPU s per s");
-    std::printf("%s\n", QByteArray(30 + 3 + 10 + 3 + 7 + 3 + 10 + 3 + 11, '-').constData());
+    std::printf("%-34s | %10s | %7s | %10s | %11s | %s\n", "case", "requests/s", "limit",
+                "% of limit", "CPU s per s", "wake-ups per frame");
+    std::printf("%s\n",
+                QByteArray(34 + 3 + 10 + 3 + 7 + 3 + 10 + 3 + 11 + 3 + 18, '-').constData());
     bool allMet = true;
     for (const Result& r : results) {
-        std::printf("%-30s | %10.2f | %7.2f | %9.1f%% | %11.4f%s%s\n", qPrintable(r.name),
-                    r.perSecond, limit, 100 * r.perSecond / limit, r.cpuPerSecond,
+        std::printf("%-34s | %10.2f | %7.2f | %9.1f%% | %11.4f | %6.2f%s%s\n", qPrintable(r.name),
+                    r.perSecond, limit, 100 * r.perSecond / limit, r.cpuPerSecond, r.wakesPerFrame,
                     r.error.isEmpty() ? "" : "  ", qPrintable(r.error));
+        // A noisy line is measured against the clean one, not against the targets.
+        if (r.name.contains(QLatin1String("noise")))
+            continue;
         if (!(r.error.isEmpty() && r.perSecond >= 0.97 * limit && r.cpuPerSecond <= 0.02))
             allMet = false;
     }
-    std::printf("\ntargets: >= 97%% of the limit, <= 0.02 CPU s per s\n");
+    std::printf("\ntargets: >= 97%% of the limit, <= 0.02 CPU s per s (clean line); a noise case "
+                "is read against the clean one\n");
     return allMet;
 }
 
@@ -217,6 +227,12 @@ int main(int argc, char* argv[]) {
         QList<Result> results;
         if (auto pty = runOverPty(parser.value(simOption), seconds))
             results.append(*pty);
+        // A noise byte about every 2 s: 23 answers at the line's rate.
+        if (auto noisy = runOverPty(parser.value(simOption), seconds,
+                                    {QStringLiteral("--fault"), QStringLiteral("noise"),
+                                     QStringLiteral("--fault-every"), QStringLiteral("23")},
+                                    QStringLiteral("pty, noise byte every ~2 s")))
+            results.append(*noisy);
         SimulatedVehicle::Options options;
         options.timing = SimulatedVehicle::TimingMode::Wire;
         SimulatedVehicle vehicle(options);

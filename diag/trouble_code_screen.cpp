@@ -22,7 +22,7 @@ constexpr int LinePitch = 24;
 
 TroubleCodeScreen::TroubleCodeScreen(Navigator& navigator, const TroubleCodeDefinition& definition,
                                      EcuLink& link)
-    : Screen(definition.id, navigator), m_def(definition), m_link(link) {
+    : LoopScreen(definition.id, navigator, link), m_def(definition) {
     using namespace ScreenColors;
     setBackground(QStringLiteral("monitor"));
     addLabel(QStringLiteral("Label18_1"), m_def.title, QRect(64, 64, 665, 17),
@@ -67,11 +67,11 @@ bool TroubleCodeScreen::keyDown(int keyCode) {
         switch (keyCode) {
         case KeyCode::F1:
             // The previous operation may still be unwinding from its stop.
-            if (!m_operationActive)
+            if (!loopActive())
                 start(Operation::Read);
             return true;
         case KeyCode::F3:
-            if (!m_operationActive)
+            if (!loopActive())
                 start(Operation::Clear);
             return true;
         case KeyCode::F5:
@@ -81,18 +81,14 @@ bool TroubleCodeScreen::keyDown(int keyCode) {
             break;
         }
     } else if (RunState == 1 && keyCode == KeyCode::F2) {
-        stop();
+        stopLoop();
         return true;
     }
     return keyCode >= KeyCode::F1 && keyCode <= KeyCode::F5;
 }
 
 void TroubleCodeScreen::start(Operation first) {
-    RunState = 1;
-    StopFlag = 0;
-    setRunningCaptions(true);
-    m_operationActive = true;
-    try {
+    runLoop([this, first] {
         for (Operation next = first; next != Operation::None;) {
             switch (next) {
             case Operation::Read:
@@ -108,24 +104,7 @@ void TroubleCodeScreen::start(Operation first) {
                 break;
             }
         }
-    } catch (const LinkStopped&) {
-        // Stopped by F2 (the stop sequence already ran) or by the loss of the line: the
-        // interrupted wait lists nothing further.
-    }
-    m_operationActive = false;
-    if (RunState == 1) {
-        // The link ended the operation, not the operator: back to idle so F1 works again.
-        RunState = 0;
-        setRunningCaptions(false);
-    }
-}
-
-void TroubleCodeScreen::stop() {
-    RunState = 2;
-    setRunningCaptions(false);
-    StopFlag = 1;
-    link().EndEcuSession();
-    RunState = 0;
+    });
 }
 
 TroubleCodeScreen::Operation TroubleCodeScreen::ReadTroubleCodes() {

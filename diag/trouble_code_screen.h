@@ -2,7 +2,7 @@
 
 #include "code_reply.h"
 #include "found_codes.h"
-#include "screen.h"
+#include "loop_screen.h"
 #include "trouble_code_definition.h"
 
 #include <QByteArray>
@@ -17,7 +17,7 @@ class QLabel;
 // texts, watches for new ones while none is stored, and clears them. F1 (read) and F3
 // (clear) run inside the key handler; F2, taken while an operation waits for the line,
 // stops it. The four screens differ only by their definition.
-class TroubleCodeScreen : public Screen {
+class TroubleCodeScreen : public LoopScreen {
     Q_OBJECT
 public:
     static constexpr int LineCount = 30;
@@ -27,11 +27,6 @@ public:
 
     bool keyDown(int keyCode) override;
 
-    // 0 idle, 1 an operation runs, 2 stopping.
-    std::int16_t RunState = 0;
-    // 1: the running operation ends at its next test.
-    std::int16_t StopFlag = 0;
-
     const TroubleCodeDefinition& definition() const { return m_def; }
 
 private:
@@ -39,11 +34,8 @@ private:
     // other, so a long watch-read-watch run never deepens the stack.
     enum class Operation { Read, Watch, Clear, None };
 
-    EcuLink& link() { return m_link; }
-
     void start(Operation first);
-    void stop();
-    void setRunningCaptions(bool running);
+    void setRunningCaptions(bool running) override;
 
     // Each returns the operation that takes over (None when stopped).
     Operation ReadTroubleCodes();
@@ -62,8 +54,6 @@ private:
     void showLeftOut(const QStringList& rawCodes);
 
     const TroubleCodeDefinition& m_def;
-    EcuLink& m_link;
-    bool m_operationActive = false;
     FoundCodes m_found;
     QLabel* m_lines[LineCount] = {};
     QLabel* m_captions[5] = {}; // Image1 items 0-4 (3 unused)

@@ -266,8 +266,10 @@ LinkReply EcuLink::receive(const ReceiveState& what) {
         if (!bytes.isEmpty()) {
             m_bytesSinceSend = true;
             m_partialChecked = false;
+            m_partialDue = false; // the line is not quiet: the frame's deadline starts again
             m_assembler.feed(bytes);
         }
+        bool droppedQuiet = false;
         for (;;) {
             while (const std::optional<QByteArray> frame = m_assembler.next()) {
                 switch (judge(what.request, *frame)) {
@@ -321,9 +323,15 @@ LinkReply EcuLink::receive(const ReceiveState& what) {
                 m_partialTimer.start(PartialCheckMs);
                 break;
             }
+            // The line has been quiet since: whatever the rest of the held bytes begin cannot
+            // finish either. Drop it all, and ask again at once if no answer was among it.
             noteDropped("frame stopped arriving", QByteArray());
             m_assembler.dropPartial();
+            m_partialDue = true;
+            droppedQuiet = true;
         }
+        if (droppedQuiet && !m_assembler.hasPartial())
+            m_resendDue = true;
         if (m_assembler.hasPartial()) {
             // New bytes, or a frame begun anew by a resynchronisation, get a fresh deadline.
             if (!bytes.isEmpty() || !m_partialTimer.isActive())

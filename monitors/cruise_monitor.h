@@ -12,5 +12,5 @@ public:
     void RunCruiseMonitor();
 
 protected:
-    void runLoop() override { RunCruiseMonitor(); }
+    void monitorLoop() override { RunCruiseMonitor(); }
 };

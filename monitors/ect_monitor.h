@@ -12,5 +12,5 @@ public:
     void RunEctMonitor();
 
 protected:
-    void runLoop() override { RunEctMonitor(); }
+    void monitorLoop() override { RunEctMonitor(); }
 };

@@ -12,5 +12,5 @@ public:
     void RunEngineAnalogMonitor();
 
 protected:
-    void runLoop() override { RunEngineAnalogMonitor(); }
+    void monitorLoop() override { RunEngineAnalogMonitor(); }
 };

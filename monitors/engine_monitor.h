@@ -12,5 +12,5 @@ public:
     void RunEngineMonitor();
 
 protected:
-    void runLoop() override { RunEngineMonitor(); }
+    void monitorLoop() override { RunEngineMonitor(); }
 };

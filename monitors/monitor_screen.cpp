@@ -43,7 +43,7 @@ void setLamp(QLabel* lamp, bool on) {
 
 MonitorScreen::MonitorScreen(Navigator& navigator, const MonitorDefinition& definition,
                              EcuLink& link)
-    : Screen(definition.id, navigator), m_def(definition), m_link(link) {
+    : LoopScreen(definition.id, navigator, link), m_def(definition) {
     setBackground(m_def.background);
     buildGauges();
     buildLamps();
@@ -173,8 +173,8 @@ bool MonitorScreen::keyDown(int keyCode) {
         switch (keyCode) {
         case KeyCode::F1:
             // The previous loop may still be unwinding from its stop.
-            if (!m_loopActive)
-                start();
+            if (!loopActive())
+                runLoop([this] { monitorLoop(); });
             return true;
         case KeyCode::F3:
             if (m_def.logging)
@@ -187,36 +187,10 @@ bool MonitorScreen::keyDown(int keyCode) {
             break;
         }
     } else if (state == 1 && keyCode == KeyCode::F2) {
-        stop();
+        stopLoop();
         return true;
     }
     return keyCode >= KeyCode::F1 && keyCode <= KeyCode::F5;
-}
-
-void MonitorScreen::start() {
-    RunState = 1;
-    StopFlag = 0;
-    setRunningCaptions(true);
-    m_loopActive = true;
-    try {
-        runLoop();
-    } catch (const LinkStopped&) {
-        // Stopped by F2 (the stop sequence already ran) or by the loss of the line.
-    }
-    m_loopActive = false;
-    if (RunState == 1) {
-        // The link ended the loop, not the operator: back to idle so F1 can start again.
-        RunState = 0;
-        setRunningCaptions(false);
-    }
-}
-
-void MonitorScreen::stop() {
-    RunState = 2;
-    setRunningCaptions(false);
-    StopFlag = 1;
-    m_link.EndEcuSession();
-    RunState = 0;
 }
 
 void MonitorScreen::OpenLoggingFileBox() {
@@ -227,7 +201,7 @@ void MonitorScreen::OpenLoggingFileBox() {
 }
 
 void MonitorScreen::runMonitorLoop() {
-    EcuLink& link = m_link;
+    EcuLink& link = this->link();
     link.StartEcuSession();
     link.ReadSupport00();
     link.ReadSupportB0();
@@ -256,7 +230,7 @@ void MonitorScreen::runMonitorLoop() {
 }
 
 void MonitorScreen::applyRow(const MonitorRow& row) {
-    const ReplyBytes reply = ReplyBytes::fromCells(m_link.RxData.data());
+    const ReplyBytes reply = ReplyBytes::fromCells(link().RxData.data());
     for (const RowStep& step : row.steps) {
         if (step.kind == RowStep::Lamps) {
             applyLamps(row, reply);
@@ -286,7 +260,7 @@ void MonitorScreen::applyRow(const MonitorRow& row) {
 }
 
 void MonitorScreen::applyLamps(const MonitorRow& row, const ReplyBytes& reply) {
-    const auto& rx = m_link.RxData;
+    const auto& rx = link().RxData;
     for (const LampGroup& group : m_def.lampGroups) {
         for (const LampDef& lamp : group.lamps) {
             if (lamp.pid != row.pid)
@@ -299,7 +273,7 @@ void MonitorScreen::applyLamps(const MonitorRow& row, const ReplyBytes& reply) {
 }
 
 void MonitorScreen::showAnalogInputs() {
-    const auto& rx = m_link.RxData;
+    const auto& rx = link().RxData;
     for (int c = 1; c <= 4; ++c) {
         const float value = AdCalibration.valueOf(c, rx[5 + c]);
         setTextIfChanged(m_analog[c], formatNumber(value, c == 1 ? QStringLiteral("#0.0")

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "loop_screen.h"
 #include "monitor_definition.h"
-#include "screen.h"
 
 #include <QHash>
 #include <QVector>
@@ -17,23 +17,18 @@ class QLabel;
 // A live-data monitor: two meters, level bars with value texts, lamps, and (on the
 // engine and analog-input monitor) the analog-input panel. F1 runs the monitor loop
 // inside the key handler; F2, taken while the loop waits for a reply, stops it.
-class MonitorScreen : public Screen {
+class MonitorScreen : public LoopScreen {
     Q_OBJECT
 public:
     MonitorScreen(Navigator& navigator, const MonitorDefinition& definition, EcuLink& link);
 
     bool keyDown(int keyCode) override;
 
-    // 0 idle, 1 running, 2 stopping.
-    std::int16_t RunState = 0;
-    // 1: end the loop at the end of the current pass.
-    std::int16_t StopFlag = 0;
-
     const MonitorDefinition& definition() const { return m_def; }
 
 protected:
     // The screen's own loop; each screen names it and calls runMonitorLoop().
-    virtual void runLoop() = 0;
+    virtual void monitorLoop() = 0;
     // The monitor loop: session start, the three support bitmaps, then passes over the
     // rows until StopFlag is 1.
     void runMonitorLoop();
@@ -42,17 +37,13 @@ private:
     void buildGauges();
     void buildLamps();
     void buildAnalogPanel();
-    void setRunningCaptions(bool running);
-    void start();
-    void stop();
+    void setRunningCaptions(bool running) override;
     void OpenLoggingFileBox();
     void applyRow(const MonitorRow& row);
     void applyLamps(const MonitorRow& row, const ReplyBytes& reply);
     void showAnalogInputs();
 
     const MonitorDefinition& m_def;
-    EcuLink& m_link;
-    bool m_loopActive = false;
     QHash<int, CBLevel*> m_levels;
     QHash<int, QLabel*> m_valueTexts;
     CBMeterX* m_meters[2] = {nullptr, nullptr};

@@ -12,5 +12,5 @@ public:
     void RunTrcMonitor();
 
 protected:
-    void runLoop() override { RunTrcMonitor(); }
+    void monitorLoop() override { RunTrcMonitor(); }
 };

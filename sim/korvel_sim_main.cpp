@@ -55,6 +55,11 @@ int main(int argc, char* argv[]) {
         QStringLiteral("disconnect-after"),
         QStringLiteral("With --fault disconnect: requests answered before the line drops."),
         QStringLiteral("n"), QStringLiteral("3"));
+    const QCommandLineOption everyOption(
+        QStringLiteral("fault-every"),
+        QStringLiteral("With the noise, duplicate, overlong, pending and flood faults: every how "
+                       "many ECU answers the fault hits (default 4)."),
+        QStringLiteral("n"), QStringLiteral("4"));
     const QCommandLineOption codesOption(
         QStringLiteral("codes"),
         QStringLiteral("Stored trouble codes: up to %1, comma-separated (P0100,P1335,0A12), "
@@ -64,8 +69,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption linkOption(
         QStringLiteral("link"), QStringLiteral("Also make a symbolic link to the device here."),
         QStringLiteral("path"));
-    parser.addOptions(
-        {modeOption, seedOption, faultOption, disconnectOption, codesOption, linkOption});
+    parser.addOptions({modeOption, seedOption, faultOption, disconnectOption, everyOption,
+                       codesOption, linkOption});
     parser.process(app);
 
     SimulatedVehicle::Options options;
@@ -75,6 +80,9 @@ int main(int argc, char* argv[]) {
     else if (mode != QLatin1String("wire"))
         fatal(QStringLiteral("unknown mode '%1' (wire or instant)").arg(mode));
     bool ok = false;
+    options.faultEvery = parser.value(everyOption).toInt(&ok);
+    if (!ok || options.faultEvery < 1)
+        fatal(QStringLiteral("--fault-every takes a whole number of 1 or more"));
     options.seed = parser.value(seedOption).toUInt(&ok);
     if (!ok)
         fatal(QStringLiteral("--seed takes a whole number"));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "screen.h"
+
+#include <cstdint>
+#include <functional>
+
+class EcuLink;
+
+// A screen that runs a loop against the ECU inside its F1 key handler: RunState and
+// StopFlag, the caption swap, and the stop that F2 runs while the loop waits inside the link.
+class LoopScreen : public Screen {
+    Q_OBJECT
+public:
+    LoopScreen(const QString& id, Navigator& navigator, EcuLink& link);
+
+    // 0 idle, 1 running, 2 stopping.
+    std::int16_t RunState = 0;
+    // 1: the loop ends at its next test.
+    std::int16_t StopFlag = 0;
+
+protected:
+    EcuLink& link() const { return m_link; }
+    // True while a loop is running or still unwinding from its stop.
+    bool loopActive() const { return m_loopActive; }
+
+    // Runs `loop` until it returns or the link stops it (F2 or the loss of the line); a loop
+    // that the link ended returns the screen to idle.
+    void runLoop(const std::function<void()>& loop);
+    // F2: the stop sequence, then idle. The interrupted wait unwinds after this returns.
+    void stopLoop(const std::function<void()>& stopSequence);
+    void stopLoop();
+
+    // Shows the captions of a running (true) or an idle (false) screen.
+    virtual void setRunningCaptions(bool running) = 0;
+
+private:
+    EcuLink& m_link;
+    bool m_loopActive = false;
+};

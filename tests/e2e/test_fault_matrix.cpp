@@ -1,0 +1,267 @@
+// The fault matrix: the whole program on korvel-sim's pseudo-terminal, one fault per row,
+// each checked by what the operator sees on the screen and what went on the wire (the trace).
+
+#include "ad_settings.h"
+#include "link_trace.h"
+#include "loop_screen.h"
+#include "navigator.h"
+#include "program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int WatchdogMs = 30000;
+
+enum class Scenario {
+    RunThenStop,     // run until the screen shows what is expected, then F2
+    KillMidLoop,     // the adapter goes while the loop runs, then comes back at the same path
+    KillDuringStop,  // the adapter goes during the stop sequence, then comes back
+    PortWillNotOpen, // the device cannot be opened at all
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scenario)
+
+class TestFaultMatrix : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_ptyPath;
+    std::unique_ptr<QProcess> m_sim;
+    std::unique_ptr<LinkTrace> m_trace;
+    std::unique_ptr<Program> m_program;
+
+    bool startSim(const QStringList& args) {
+        m_sim = std::make_unique<QProcess>();
+        m_sim->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_sim->start(QStringLiteral(KORVEL_SIM_PATH),
+                     QStringList{QStringLiteral("--mode"), QStringLiteral("instant"),
+                                 QStringLiteral("--link"), m_ptyPath} +
+                         args);
+        if (!m_sim->waitForStarted(WatchdogMs))
+            return false;
+        while (!m_sim->canReadLine())
+            if (!m_sim->waitForReadyRead(WatchdogMs))
+                return false;
+        return true;
+    }
+    void killSim() {
+        if (m_sim && m_sim->state() != QProcess::NotRunning) {
+            m_sim->kill();
+            m_sim->waitForFinished(WatchdogMs);
+        }
+    }
+    void startProgram(const QString& device) {
+        m_trace = std::make_unique<LinkTrace>();
+        QVERIFY(m_trace->open(m_dir.filePath(QStringLiteral("trace.txt"))));
+        Program::Setup setup;
+        setup.portDevice = device;
+        setup.productLine = QStringLiteral("test");
+        setup.trace = m_trace.get();
+        m_program = std::make_unique<Program>(setup);
+        EcuLink::Timing timing;
+        timing.silenceMs = 400;
+        timing.resendMs = 300;
+        m_program->link().setTiming(timing);
+        m_program->show();
+    }
+    QString wire() {
+        m_trace->flush();
+        QFile f(m_dir.filePath(QStringLiteral("trace.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    Screen* screen() { return m_program->window().navigator().current(); }
+    QString bottom() { return screen()->bottomLine()->text(); }
+    void press(int key) { QTest::keyClick(&m_program->window(), Qt::Key(key)); }
+    // Presses F1 on the current screen; `during` is asked every 20 ms while the loop runs and
+    // ends it by returning true (it may press keys itself). F1 returns when the loop is over.
+    bool runLoop(const std::function<bool()>& during) {
+        bool done = false;
+        QTimer tick;
+        tick.setInterval(20);
+        int elapsed = 0;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            elapsed += 20;
+            if (!done && (during() || elapsed > WatchdogMs)) {
+                done = true;
+                tick.stop();
+            }
+        });
+        tick.start();
+        press(Qt::Key_F1);
+        return done && elapsed <= WatchdogMs;
+    }
+    int count(const QString& text) { return int(wire().count(text)); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        QDir::setCurrent(m_dir.path());
+        LoadSettingsAtStartup();
+        m_ptyPath = m_dir.filePath(QStringLiteral("pty"));
+    }
+    void cleanup() {
+        m_program.reset();
+        m_trace.reset();
+        killSim();
+        m_sim.reset();
+    }
+
+    void fault_data() {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QList<int>>("path"); // keys from the title to the screen
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<QString>("seen");       // the bottom line shows this (empty: guidance)
+        QTest::addColumn<QStringList>("onWire"); // the trace holds each of these
+
+        const QList<int> engine{Qt::Key_F1, Qt::Key_F1, Qt::Key_F2};
+        const QList<int> codes{Qt::Key_F1, Qt::Key_F1, Qt::Key_F4};
+        const QString endCommand = QStringLiteral("TX FF FF 45 4E 44 43 18");
+        QTest::newRow("ECU silent for everything")
+            << QStringList{"--fault", "silence"} << engine << Scenario::RunThenStop
+            << QStringLiteral("ＥＣＵから応答がありません")
+            << QStringList{"resent ReadSupport00", "no answer", endCommand};
+        QTest::newRow("ECU refuses one PID")
+            << QStringList{"--fault", "refuse"} << engine << Scenario::RunThenStop
+            << QStringLiteral("ReadPid0E") << QStringList{"RX 83 F0 13 7F 01 12", endCommand};
+        QTest::newRow("noise bytes between answers")
+            << QStringList{"--fault", "noise", "--fault-every", "2"} << engine
+            << Scenario::RunThenStop << QString()
+            << QStringList{"dropped (no frame from the ECU starts here)", endCommand};
+        QTest::newRow("floods of junk")
+            << QStringList{"--fault", "flood", "--fault-every", "1"} << engine
+            << Scenario::RunThenStop << QString() << QStringList{endCommand};
+        QTest::newRow("length byte says more than arrives")
+            << QStringList{"--fault", "overlong", "--fault-every", "3"} << engine
+            << Scenario::RunThenStop << QString()
+            << QStringList{"frame stopped arriving", endCommand};
+        QTest::newRow("adapter gone mid-monitor")
+            << QStringList{} << engine << Scenario::KillMidLoop
+            << QStringLiteral("アダプターとの接続が切れました")
+            << QStringList{"line lost", "reopened"};
+        QTest::newRow("adapter gone mid-trouble-code read")
+            << QStringList{} << codes << Scenario::KillMidLoop
+            << QStringLiteral("アダプターとの接続が切れました")
+            << QStringList{"line lost", "reopened", "TX 81 13 F0 13 97"};
+        QTest::newRow("adapter gone during the stop sequence")
+            << QStringList{} << engine << Scenario::KillDuringStop << QString()
+            << QStringList{"stop sequence ended", "reopened"};
+        QTest::newRow("port missing")
+            << QStringList{} << QList<int>{Qt::Key_F1} << Scenario::PortWillNotOpen
+            << QStringLiteral("missing") << QStringList{};
+        QTest::newRow("port is a folder")
+            << QStringList{} << QList<int>{Qt::Key_F1} << Scenario::PortWillNotOpen
+            << QStringLiteral("folder") << QStringList{};
+        QTest::newRow("port is a regular file")
+            << QStringList{} << QList<int>{Qt::Key_F1} << Scenario::PortWillNotOpen
+            << QStringLiteral("file") << QStringList{};
+    }
+
+    void fault() {
+        QFETCH(QStringList, simArgs);
+        QFETCH(QList<int>, path);
+        QFETCH(Scenario, scenario);
+        QFETCH(QString, seen);
+        QFETCH(QStringList, onWire);
+
+        if (scenario == Scenario::PortWillNotOpen) {
+            QString device = m_dir.filePath(seen);
+            if (seen == QLatin1String("folder"))
+                QVERIFY(QDir().mkpath(device));
+            if (seen == QLatin1String("file")) {
+                QFile f(device);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+            startProgram(device);
+            for (int key : path)
+                press(key);
+            QCOMPARE(screen()->id(), QStringLiteral("Form10"));
+            QVERIFY2(bottom().contains(device), qPrintable(bottom()));
+            // The program goes on: the menus still open.
+            press(Qt::Key_F1);
+            QCOMPARE(screen()->id(), QStringLiteral("Form11"));
+            return;
+        }
+
+        QVERIFY(startSim(simArgs));
+        startProgram(m_ptyPath);
+        for (int key : path)
+            press(key);
+        auto* loop = qobject_cast<LoopScreen*>(screen());
+        QVERIFY(loop);
+        const QString pidRequest = QStringLiteral("TX 82 13 F0 01");
+        const int before = count(pidRequest);
+
+        switch (scenario) {
+        case Scenario::RunThenStop:
+            QVERIFY(runLoop([&] {
+                const bool shown =
+                    seen.isEmpty() ? count(pidRequest) > before + 30 : bottom().contains(seen);
+                if (shown)
+                    press(Qt::Key_F2);
+                return shown;
+            }));
+            break;
+        case Scenario::KillMidLoop:
+            QVERIFY(runLoop([&] {
+                if (count(QStringLiteral("RX ")) < 12)
+                    return false;
+                killSim();
+                return true;
+            }));
+            QVERIFY2(bottom().contains(seen), qPrintable(bottom()));
+            QVERIFY(startSim(simArgs));
+            QVERIFY(runLoop([&] {
+                const bool again = wire().contains(QStringLiteral("reopened")) &&
+                                   count(QStringLiteral("RX ")) > 40;
+                if (again)
+                    press(Qt::Key_F2);
+                return again;
+            }));
+            break;
+        case Scenario::KillDuringStop:
+            QVERIFY(runLoop([&] {
+                if (count(pidRequest) < before + 6)
+                    return false;
+                // The adapter goes while the stop sequence waits for its answers.
+                QTimer::singleShot(40, this, [this] { killSim(); });
+                press(Qt::Key_F2);
+                return true;
+            }));
+            QVERIFY(startSim(simArgs));
+            QVERIFY(runLoop([&] {
+                const bool again =
+                    wire().contains(QStringLiteral("reopened")) && count(pidRequest) > before + 12;
+                if (again)
+                    press(Qt::Key_F2);
+                return again;
+            }));
+            break;
+        case Scenario::PortWillNotOpen:
+            break;
+        }
+        QCOMPARE(loop->RunState, std::int16_t(0));
+        if (scenario == Scenario::RunThenStop && !seen.isEmpty())
+            QVERIFY2(bottom().contains(seen), qPrintable(bottom()));
+        const QString trace = wire();
+        for (const QString& text : onWire)
+            QVERIFY2(trace.contains(text), qPrintable(text));
+        // Never a value from another request: every monitor value shown is the right PID's,
+        // which the link checks; here the loop simply must have gone on.
+        QVERIFY(count(pidRequest) > before);
+    }
+};
+
+QTEST_MAIN(TestFaultMatrix)
+#include "test_fault_matrix.moc"
