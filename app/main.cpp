@@ -2,6 +2,7 @@
 #include "data_folder.h"
 #include "ecu_link.h"
 #include "link_trace.h"
+#include "log_csv_export.h"
 #include "main_window.h"
 #include "navigator.h"
 #include "qt_serial_control.h"
@@ -32,6 +33,11 @@ struct Options {
         QStringLiteral("trace"),
         QStringLiteral("Write every byte sent and received, with time stamps, to FILE."),
         QStringLiteral("FILE")};
+    QCommandLineOption exportCsv{
+        QStringLiteral("export-csv"),
+        QStringLiteral("Write log box BOX (1-25, or a log file) as CSV to OUT [default: standard "
+                       "output] and exit: --export-csv BOX [OUT]."),
+        QStringLiteral("BOX")};
 };
 
 void describe(QCommandLineParser& parser, const Options& options) {
@@ -40,7 +46,7 @@ void describe(QCommandLineParser& parser, const Options& options) {
         "simulated vehicle; port n is the n-th serial port."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({options.port, options.dataDir, options.trace});
+    parser.addOptions({options.port, options.dataDir, options.trace, options.exportCsv});
 }
 
 void nameApplication() {
@@ -64,6 +70,14 @@ int main(int argc, char* argv[]) {
             describe(parser, options);
             parser.process(core); // prints and exits
             return 0;
+        }
+        // The CSV export of a log box needs no display.
+        if (arg == "--export-csv") {
+            QCoreApplication core(argc, argv);
+            nameApplication();
+            return LogCsvExport::run(QCoreApplication::arguments(), [](const QString& dir) {
+                return chooseDataFolder(dir, QCoreApplication::applicationDirPath());
+            });
         }
     }
 

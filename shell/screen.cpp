@@ -50,6 +50,11 @@ QLabel* Screen::addBottomLine(const QString& name, const QString& text) {
     return m_bottomLine;
 }
 
+void Screen::setGuidance(const QString& text) {
+    m_bottomText = text;
+    showOperatorMessage(QString());
+}
+
 void Screen::showOperatorMessage(const QString& text) {
     if (!m_bottomLine)
         return;

@@ -49,6 +49,8 @@ protected:
     QLabel* addKeyCaption(const QString& name, int key, const QString& picture);
     // The bottom guidance line at (64, 517), cyan bold 9 pt, with the screen's own text.
     QLabel* addBottomLine(const QString& name, const QString& text);
+    // Replaces the screen's own text of the bottom line (shown at once, in cyan).
+    void setGuidance(const QString& text);
 
     void paintEvent(QPaintEvent* event) override;
 

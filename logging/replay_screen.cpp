@@ -1,0 +1,108 @@
+#include "replay_screen.h"
+
+#include "ecu_link.h"
+#include "key_codes.h"
+#include "log_file.h"
+#include "navigator.h"
+
+namespace {
+
+const QString Guidance =
+    QStringLiteral("ロギングしたデータを再生する場合は「 カーソル 」キー「 →進む 」「 ←戻る 」"
+                   "でスクロール再生してください");
+const QColor LineColour(255, 0, 255);
+constexpr int LineTop = 72;
+constexpr int LineBottom = 459;
+
+} // namespace
+
+ReplayScreen::ReplayScreen(Navigator& navigator)
+    : ChartScreen(QStringLiteral("Form5"), navigator, Guidance) {
+    addKeyCaption(QStringLiteral("Image1"), 5, QStringLiteral("f5_exit"));
+    m_line = new QWidget(this);
+    m_line->setObjectName(QStringLiteral("Line1"));
+    m_line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_line->setAutoFillBackground(true);
+    QPalette p = m_line->palette();
+    p.setColor(QPalette::Window, LineColour);
+    m_line->setPalette(p);
+    placeLine(LogChannels::FirstX);
+}
+
+EcuLink& ReplayScreen::link() {
+    return EcuLink::instance();
+}
+
+void ReplayScreen::placeLine(int x) {
+    m_line->setGeometry(x, LineTop, 1, LineBottom - LineTop + 1);
+}
+
+void ReplayScreen::load() {
+    LoadReplay();
+}
+
+void ReplayScreen::LoadReplay() {
+    link().ElapsedSeconds = 0.0f;
+    chart().resetPreviousY();
+    CursorIndex = 1;
+    WindowStart = 0;
+    DrawReplayWindow();
+    CursorIndex = 1;
+    ShowCursorValues();
+}
+
+bool ReplayScreen::keyDown(int keyCode) {
+    int x = m_line->x();
+    if (keyCode == KeyCode::Left && WindowStart + CursorIndex > 1) {
+        x -= LogChannels::StepX;
+        --CursorIndex;
+    }
+    if (keyCode == KeyCode::Right && ReplayWindow[CursorIndex][TimeColumn] != 0.0f) {
+        x += LogChannels::StepX;
+        ++CursorIndex;
+    }
+    placeLine(x);
+    if (x < LogChannels::FirstX) {
+        placeLine(CentreX);
+        CursorIndex = 32;
+        WindowStart -= 32;
+        DrawReplayWindow();
+    }
+    if (x > LogChannels::LastX) {
+        placeLine(CentreX);
+        CursorIndex = 32;
+        WindowStart += 32;
+        DrawReplayWindow();
+    }
+    ShowCursorValues();
+    if (keyCode == KeyCode::F5)
+        LeaveReplay();
+    return keyCode == KeyCode::Left || keyCode == KeyCode::Right || keyCode == KeyCode::F5;
+}
+
+void ReplayScreen::DrawReplayWindow() {
+    StripChart& c = chart();
+    c.ClearChart();
+    StripChart::Values values{};
+    for (int i = 1; i <= LogChannels::Positions; ++i) {
+        const LogRecord record = OpenLogFile.readRecord(qint64(WindowStart) + i);
+        std::copy(record.Channel.begin(), record.Channel.end(), ReplayWindow[i].begin() + 1);
+        ReplayWindow[i][TimeColumn] = record.Time;
+        values = record.Channel;
+        c.plot(values);
+    }
+    ShowCursorValues();
+}
+
+void ReplayScreen::ShowCursorValues() {
+    const auto& row = ReplayWindow[CursorIndex];
+    StripChart::Values values{};
+    std::copy(row.begin() + 1, row.begin() + 1 + LogChannels::Count, values.begin());
+    showReadouts(values, row[TimeColumn]);
+}
+
+void ReplayScreen::LeaveReplay() {
+    OpenLogFile.close();
+    navigator().ShowBack(QStringLiteral("Form30"));
+    navigator().unload(id());
+}

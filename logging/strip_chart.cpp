@@ -1,0 +1,91 @@
+#include "strip_chart.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+const QColor LeftColour(255, 0, 0);
+const QColor RightColour(0, 0, 255);
+} // namespace
+
+StripChart::StripChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StripChart"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    if (parent)
+        setGeometry(parent->rect());
+    resetPreviousY();
+}
+
+void StripChart::ClearChart() {
+    m_lines.clear();
+    m_drawnLines = 0;
+    if (!m_layer.isNull())
+        m_layer.fill(Qt::transparent);
+    m_previousX = LogChannels::FirstX;
+    m_currentX = LogChannels::FirstX;
+    ++m_repaintRequests;
+    update();
+}
+
+void StripChart::resetPreviousY() {
+    for (int k = 0; k < LogChannels::Count; ++k)
+        m_previousY[k] = LogChannels::zeroLine(k);
+}
+
+StripChart::Positions StripChart::plot(const Values& values) {
+    Positions y{};
+    int top = m_previousY[0];
+    int bottom = top;
+    for (int k = 0; k < LogChannels::Count; ++k) {
+        y[k] = LogChannels::chartY(k, values[k]);
+        m_lines.append({k, QPoint(m_previousX, m_previousY[k]), QPoint(m_currentX, y[k])});
+        top = std::min({top, y[k], m_previousY[k]});
+        bottom = std::max({bottom, y[k], m_previousY[k]});
+    }
+    drawLines(m_drawnLines);
+    const QRect touched = QRect(QPoint(m_previousX, top), QPoint(m_currentX, bottom));
+    ++m_repaintRequests;
+    update(touched.adjusted(-1, -1, 1, 1));
+    m_previousX = m_currentX;
+    m_currentX += LogChannels::StepX;
+    m_previousY = y;
+    return y;
+}
+
+void StripChart::ensureLayer(qreal ratio) {
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!m_layer.isNull() && m_layer.size() == pixels && m_layer.devicePixelRatio() == ratio)
+        return;
+    m_layer = QPixmap(pixels);
+    m_layer.setDevicePixelRatio(ratio);
+    m_layer.fill(Qt::transparent);
+    m_drawnLines = 0;
+}
+
+void StripChart::drawLines(int from) {
+    if (m_layer.isNull())
+        return; // drawn when first painted
+    QPainter painter(&m_layer);
+    for (int i = from; i < m_lines.size(); ++i) {
+        const Line& line = m_lines[i];
+        const bool left = LogChannels::channel(line.channel).side == LogChannels::Side::Left;
+        painter.setPen(QPen(left ? LeftColour : RightColour, 1));
+        painter.drawLine(line.from, line.to);
+    }
+    m_drawnLines = int(m_lines.size());
+}
+
+void StripChart::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    ensureLayer(painter.device()->devicePixelRatioF());
+    if (m_drawnLines < m_lines.size())
+        drawLines(m_drawnLines);
+    const QRect area = event->rect();
+    const qreal ratio = m_layer.devicePixelRatio();
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                        area.height() * ratio);
+    painter.drawPixmap(QRectF(area), m_layer, source);
+}
