@@ -110,8 +110,9 @@ bool LogFile::writeRecord(qint64 r, const LogRecord& record) {
         return fail(QStringLiteral("レコード番号が正しくありません"));
     QByteArray bytes = record.encode();
     bytes.append(RecordLength - LogRecord::DataSize, '\0');
+    const qint64 at = (r - 1) * RecordLength;
     errno = 0;
-    if (!m_file.seek((r - 1) * RecordLength))
+    if (m_file.pos() != at && !m_file.seek(at))
         return fail(reasonFor(errno, m_file.errorString()));
     errno = 0;
     const qint64 written = m_file.write(bytes);
@@ -121,7 +122,7 @@ bool LogFile::writeRecord(qint64 r, const LogRecord& record) {
     }
     // Writes to a file that was deleted or replaced meanwhile would vanish unseen.
     if (!stillOurFile())
-        return fail(QStringLiteral("ファイルが削除されました"));
+        return fail(QStringLiteral("ファイルが削除または移動されました"));
     m_unsynced = true;
     m_error.clear();
     return syncIfDue();
