@@ -72,10 +72,10 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         QCOMPARE(bytes.size(), 300);
-        QCOMPARE(bytes.mid(0, 4), QByteArray::fromHex("00c0d744"));   // 1726.0
-        QCOMPARE(bytes.mid(60, 4), QByteArray::fromHex("000000bf"));  // -0.5
-        QCOMPARE(bytes.mid(64, 12), QByteArray(12, '\0'));            // three zero singles
-        QCOMPARE(bytes.mid(76, 4), QByteArray::fromHex("cdcccc3d"));  // 0.1
+        QCOMPARE(bytes.mid(0, 4), QByteArray::fromHex("00c0d744"));  // 1726.0
+        QCOMPARE(bytes.mid(60, 4), QByteArray::fromHex("000000bf")); // -0.5
+        QCOMPARE(bytes.mid(64, 12), QByteArray(12, '\0'));           // three zero singles
+        QCOMPARE(bytes.mid(76, 4), QByteArray::fromHex("cdcccc3d")); // 0.1
         QCOMPARE(bytes.mid(80, 70), QByteArray(70, '\0'));
         QCOMPARE(qFromLittleEndian<float>(bytes.constData() + 150), 7.0f);
         QCOMPARE(qFromLittleEndian<float>(bytes.constData() + 150 + 76), 0.7f);
@@ -103,8 +103,8 @@ private Q_SLOTS:
         QFETCH(int, cutAt);
         QFETCH(int, record);
         QFETCH(int, wholeFields);
-        QByteArray bytes = sample(1).encode() + QByteArray(70, '\0') + sample(2).encode() +
-                           QByteArray(70, '\0');
+        QByteArray bytes =
+            sample(1).encode() + QByteArray(70, '\0') + sample(2).encode() + QByteArray(70, '\0');
         const QString file = path("cut.ENG");
         writeBytes(file, bytes.left(cutAt));
 
@@ -246,12 +246,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("written");
-        QTest::newRow("box number to a file") << QStringList{"--export-csv", "2", "@out"} << 0
-                                              << true;
+        QTest::newRow("box number to a file")
+            << QStringList{"--export-csv", "2", "@out"} << 0 << true;
         QTest::newRow("path to a file") << QStringList{"--export-csv", "@box", "@out"} << 0 << true;
         QTest::newRow("missing box") << QStringList{"--export-csv", "3", "@out"} << 1 << false;
-        QTest::newRow("box out of range") << QStringList{"--export-csv", "26", "@out"} << 2
-                                          << false;
+        QTest::newRow("box out of range")
+            << QStringList{"--export-csv", "26", "@out"} << 2 << false;
         QTest::newRow("no box") << QStringList{"--export-csv"} << 2 << false;
         QTest::newRow("unwritable output")
             << QStringList{"--export-csv", "2", "@dir/none/out.csv"} << 1 << false;
