@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -101,6 +102,25 @@ LogRecord LogFile::readRecord(qint64 r) {
     if (at >= m_file.size() || !m_file.seek(at))
         return LogRecord{};
     return LogRecord::decode(m_file.read(LogRecord::DataSize));
+}
+
+QVector<LogRecord> LogFile::readRecords(qint64 first, int count) {
+    QVector<LogRecord> records(count);
+    if (m_mode != Mode::Reading || !m_file.isOpen() || count <= 0)
+        return records;
+    // Records before 1 read as zeros; the rest come from one read of the span.
+    const int skip = int(std::clamp<qint64>(1 - first, 0, count));
+    const qint64 at = (first + skip - 1) * RecordLength;
+    if (skip == count || at >= m_file.size() || !m_file.seek(at))
+        return records;
+    const QByteArray bytes = m_file.read(qint64(count - skip) * RecordLength);
+    for (int i = skip; i < count; ++i) {
+        const qint64 offset = qint64(i - skip) * RecordLength;
+        if (offset >= bytes.size())
+            break;
+        records[i] = LogRecord::decode(bytes.mid(offset, LogRecord::DataSize));
+    }
+    return records;
 }
 
 bool LogFile::writeRecord(qint64 r, const LogRecord& record) {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QVector>
 
 // A log box file: fixed 150-byte records numbered from 1, each holding one LogRecord in its
 // first 80 bytes and zeros after it. A record beyond the end of the file, or the part of one
@@ -42,6 +43,8 @@ public:
 
     // Record r (from 1); zeros beyond the end, for r < 1, or when not open for reading.
     LogRecord readRecord(qint64 r);
+    // Records first .. first + count - 1 with one read, by the same rules.
+    QVector<LogRecord> readRecords(qint64 first, int count);
     // Writes record r with its zero padding; false (and errorText()) when it did not reach the
     // operating system whole or the file is no longer the one that was opened.
     bool writeRecord(qint64 r, const LogRecord& record);

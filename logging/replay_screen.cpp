@@ -83,13 +83,13 @@ bool ReplayScreen::keyDown(int keyCode) {
 void ReplayScreen::DrawReplayWindow() {
     StripChart& c = chart();
     c.ClearChart();
-    StripChart::Values values{};
+    const QVector<LogRecord> records =
+        OpenLogFile.readRecords(qint64(WindowStart) + 1, LogChannels::Positions);
     for (int i = 1; i <= LogChannels::Positions; ++i) {
-        const LogRecord record = OpenLogFile.readRecord(qint64(WindowStart) + i);
+        const LogRecord& record = records[i - 1];
         std::copy(record.Channel.begin(), record.Channel.end(), ReplayWindow[i].begin() + 1);
         ReplayWindow[i][TimeColumn] = record.Time;
-        values = record.Channel;
-        c.plot(values);
+        c.plot(record.Channel);
     }
     ShowCursorValues();
 }

@@ -69,10 +69,16 @@ void StripChart::drawLines(int from) {
     if (m_layer.isNull())
         return; // drawn when first painted
     QPainter painter(&m_layer);
+    const QPen pens[2] = {QPen(LeftColour, 1), QPen(RightColour, 1)};
+    int pen = -1;
     for (int i = from; i < m_lines.size(); ++i) {
         const Line& line = m_lines[i];
-        const bool left = LogChannels::channel(line.channel).side == LogChannels::Side::Left;
-        painter.setPen(QPen(left ? LeftColour : RightColour, 1));
+        const int wanted =
+            LogChannels::channel(line.channel).side == LogChannels::Side::Left ? 0 : 1;
+        if (wanted != pen) {
+            pen = wanted;
+            painter.setPen(pens[pen]);
+        }
         painter.drawLine(line.from, line.to);
     }
     m_drawnLines = int(m_lines.size());

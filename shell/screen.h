@@ -57,6 +57,7 @@ protected:
 private:
     Navigator& m_navigator;
     QPixmap m_background;
+    QPixmap m_scaledBackground; // at the pixel ratio of the device last painted
     QLabel* m_bottomLine = nullptr;
     QString m_bottomText;
 };
