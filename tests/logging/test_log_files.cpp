@@ -121,6 +121,31 @@ private Q_SLOTS:
             QCOMPARE(decoded.Channel[i] != 0.0f, i < wholeFields);
     }
 
+    // A window read in one go gives what record-by-record reads give.
+    void windowReadMatchesRecordReads_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::newRow("from record 1") << 1 << 64;
+        QTest::newRow("across the cut end") << 3 << 64;
+        QTest::newRow("before record 1") << -2 << 6;
+        QTest::newRow("beyond the end") << 40 << 8;
+    }
+    void windowReadMatchesRecordReads() {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QByteArray bytes;
+        for (int r = 1; r <= 5; ++r)
+            bytes += sample(float(r)).encode() + QByteArray(70, '\0');
+        const QString file = path("window.ENG");
+        writeBytes(file, bytes.left(4 * 150 + 30)); // record 5 cut inside
+        LogFile log;
+        QVERIFY(log.openForReading(file));
+        const QVector<LogRecord> window = log.readRecords(first, count);
+        QCOMPARE(window.size(), count);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(window[i].encode(), log.readRecord(first + i).encode());
+    }
+
     void missingFileIsAnEmptyRecording() {
         LogFile log;
         QVERIFY(log.openForReading(path("absent.ENG")));

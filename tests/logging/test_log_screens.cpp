@@ -480,6 +480,24 @@ private Q_SLOTS:
         QFile::remove("moved.ENG");
     }
 
+    // A reply that never comes: the link says so, F2 still stops, the records stay.
+    void silentAdapterStillStops() {
+        EcuLink::Timing timing = EcuLink::instance().timing();
+        const EcuLink::Timing saved = timing;
+        timing.silenceMs = 20;
+        EcuLink::instance().setTiming(timing);
+        toLoggingScreen();
+        const QString guidance = text("Label15");
+        scriptAdapter({}, 2);
+        recordUntil(EcuLink::analogCommand(), 3, [&] {
+            QTRY_VERIFY(text("Label15") != guidance);
+            press(Qt::Key_F2);
+        });
+        EcuLink::instance().setTiming(saved);
+        QCOMPARE(current(), QStringLiteral("Form30"));
+        QCOMPARE(records("0001.ENG"), 2);
+    }
+
     // ---- replay -----------------------------------------------------------------------
 
     // 96 recorded records in a file of 100: the walk to records 64, 96 and 97.
