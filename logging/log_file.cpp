@@ -68,6 +68,7 @@ bool LogFile::openForWriting(const QString& path) {
         return fail(reasonFor(errno, m_file.errorString()));
     m_mode = Mode::Writing;
     m_unsynced = false;
+    m_syncs = 0;
     m_sinceSync.start();
     m_error.clear();
     return true;
@@ -159,6 +160,7 @@ bool LogFile::sync() {
         return true;
     m_sinceSync.start();
     m_unsynced = false;
+    ++m_syncs;
 #ifdef Q_OS_WIN
     const int result = _commit(m_file.handle());
 #else

@@ -53,6 +53,9 @@ public:
     // Syncs written data to the disk now.
     bool sync();
 
+    // Syncs to the disk since the file was opened.
+    int syncCount() const { return m_syncs; }
+
     // Why the last operation failed, in the operator's language; empty after a success.
     QString errorText() const { return m_error; }
 
@@ -64,6 +67,7 @@ private:
     QString m_path;
     Mode m_mode = Mode::Closed;
     bool m_unsynced = false;
+    int m_syncs = 0;
     QElapsedTimer m_sinceSync;
     QString m_error;
 };

@@ -177,6 +177,26 @@ private Q_SLOTS:
         QVERIFY(!log.writeRecord(1, sample(1)));
     }
 
+    // Written records reach the disk a second after the last sync at the latest, and at
+    // close; records in between cost no sync.
+    void syncCadence() {
+        LogFile log;
+        QVERIFY(log.openForWriting(path("sync.ENG")));
+        QVERIFY(log.writeRecord(1, sample(1)));
+        QVERIFY(log.writeRecord(2, sample(2)));
+        const int early = log.syncCount();
+        QVERIFY(early <= 1);
+        QTest::qWait(LogFile::SyncIntervalMs + 100);
+        QVERIFY(log.syncIfDue());
+        QCOMPARE(log.syncCount(), early + 1);
+        QVERIFY(log.syncIfDue()); // nothing new written: nothing to sync
+        QCOMPARE(log.syncCount(), early + 1);
+        QVERIFY(log.writeRecord(3, sample(3)));
+        const int beforeClose = log.syncCount();
+        QVERIFY(log.close());
+        QCOMPARE(log.syncCount(), beforeClose + 1);
+    }
+
     // Reopening for writing starts the box empty.
     void writingStartsEmpty() {
         const QString file = path("again.ENG");

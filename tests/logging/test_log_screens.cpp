@@ -9,10 +9,12 @@
 #include "navigator.h"
 #include "replay_screen.h"
 #include "screen_catalogue.h"
+#include "strip_chart.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -496,6 +498,52 @@ private Q_SLOTS:
         EcuLink::instance().setTiming(saved);
         QCOMPARE(current(), QStringLiteral("Form30"));
         QCOMPARE(records("0001.ENG"), 2);
+    }
+
+    // The line lost while recording: the recording is closed and the operator is back in the
+    // file box with the link's message instead of on a screen whose only way out is F2.
+    void lineLostWhileRecording() {
+        toLoggingScreen();
+        scriptAdapter({}, 2);
+        QString lost;
+        recordUntil(
+            EcuLink::analogCommand(), 3,
+            [&] {
+                m_fake->injectLineLost();
+                lost = text("Label15");
+            },
+            true);
+        QCOMPARE(current(), QStringLiteral("Form30"));
+        QVERIFY(!lost.isEmpty());
+        QCOMPARE(text("Label15"), lost);
+        QVERIFY(!OpenLogFile.isOpen());
+        QCOMPARE(records("0001.ENG"), 2);
+    }
+
+    // The chart's layer follows the device's pixel ratio: a line is one logical pixel wide
+    // and lands on whole device pixels when painted at twice the size.
+    void chartStaysCrispWhenScaled() {
+        QWidget host;
+        host.resize(795, 547);
+        StripChart chart(&host);
+        chart.plot({}); // a vertical stroke at x 114 on every zero line
+        StripChart::Values values{};
+        values[0] = 1000; // y 117
+        chart.plot(values);
+        QImage image(QSize(795, 547) * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        chart.render(&image);
+        const int y = 2 * 119; // on the rising line's way from (114, 122) to (123, 117)
+        int red = 0;
+        for (int x = 2 * 114; x <= 2 * 123 + 1; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY2(c == Qt::white || c == QColor(255, 0, 0), qPrintable(c.name()));
+            red += c == QColor(255, 0, 0);
+        }
+        QVERIFY(red >= 2);
+        QCOMPARE(image.pixelColor(2 * 123, 2 * 117), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(2 * 123 + 1, 2 * 117 + 1), QColor(255, 0, 0));
     }
 
     // ---- replay -----------------------------------------------------------------------
