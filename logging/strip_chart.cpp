@@ -22,12 +22,19 @@ StripChart::StripChart(QWidget* parent) : QWidget(parent) {
 void StripChart::ClearChart() {
     m_lines.clear();
     m_drawnLines = 0;
-    if (!m_layer.isNull())
-        m_layer.fill(Qt::transparent);
+    // Only the part that holds lines is erased and repainted.
+    if (!m_layer.isNull() && !m_dirty.isEmpty()) {
+        QPainter painter(&m_layer);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(m_dirty, Qt::transparent);
+    }
+    if (!m_dirty.isEmpty()) {
+        ++m_repaintRequests;
+        update(m_dirty);
+    }
+    m_dirty = QRect();
     m_previousX = LogChannels::FirstX;
     m_currentX = LogChannels::FirstX;
-    ++m_repaintRequests;
-    update();
 }
 
 void StripChart::resetPreviousY() {
@@ -46,9 +53,11 @@ StripChart::Positions StripChart::plot(const Values& values) {
         bottom = std::max({bottom, y[k], m_previousY[k]});
     }
     drawLines(m_drawnLines);
-    const QRect touched = QRect(QPoint(m_previousX, top), QPoint(m_currentX, bottom));
+    const QRect touched =
+        QRect(QPoint(m_previousX, top), QPoint(m_currentX, bottom)).adjusted(-1, -1, 1, 1);
+    m_dirty |= touched;
     ++m_repaintRequests;
-    update(touched.adjusted(-1, -1, 1, 1));
+    update(touched);
     m_previousX = m_currentX;
     m_currentX += LogChannels::StepX;
     m_previousY = y;
@@ -59,7 +68,7 @@ void StripChart::ensureLayer(qreal ratio) {
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (!m_layer.isNull() && m_layer.size() == pixels && m_layer.devicePixelRatio() == ratio)
         return;
-    m_layer = QPixmap(pixels);
+    m_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_layer.setDevicePixelRatio(ratio);
     m_layer.fill(Qt::transparent);
     m_drawnLines = 0;
@@ -93,5 +102,5 @@ void StripChart::paintEvent(QPaintEvent* event) {
     const qreal ratio = m_layer.devicePixelRatio();
     const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
                         area.height() * ratio);
-    painter.drawPixmap(QRectF(area), m_layer, source);
+    painter.drawImage(QRectF(area), m_layer, source);
 }

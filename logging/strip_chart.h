@@ -2,7 +2,7 @@
 
 #include "log_channels.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QVector>
 #include <QWidget>
 
@@ -55,7 +55,8 @@ private:
     int m_currentX = LogChannels::FirstX;
     Positions m_previousY{};
     QVector<Line> m_lines;
-    QPixmap m_layer;
+    QImage m_layer;
     int m_drawnLines = 0; // lines already on the layer
+    QRect m_dirty;        // where the layer holds lines
     int m_repaintRequests = 0;
 };
