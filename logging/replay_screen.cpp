@@ -10,31 +10,17 @@ namespace {
 const QString Guidance =
     QStringLiteral("ロギングしたデータを再生する場合は「 カーソル 」キー「 →進む 」「 ←戻る 」"
                    "でスクロール再生してください");
-const QColor LineColour(255, 0, 255);
-constexpr int LineTop = 72;
-constexpr int LineBottom = 459;
 
 } // namespace
 
 ReplayScreen::ReplayScreen(Navigator& navigator)
     : ChartScreen(QStringLiteral("Form5"), navigator, Guidance) {
     addKeyCaption(QStringLiteral("Image1"), 5, QStringLiteral("f5_exit"));
-    m_line = new QWidget(this);
-    m_line->setObjectName(QStringLiteral("Line1"));
-    m_line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_line->setAutoFillBackground(true);
-    QPalette p = m_line->palette();
-    p.setColor(QPalette::Window, LineColour);
-    m_line->setPalette(p);
-    placeLine(LogChannels::FirstX);
+    chart().setCursorX(LogChannels::FirstX);
 }
 
 EcuLink& ReplayScreen::link() {
     return EcuLink::instance();
-}
-
-void ReplayScreen::placeLine(int x) {
-    m_line->setGeometry(x, LineTop, 1, LineBottom - LineTop + 1);
 }
 
 void ReplayScreen::load() {
@@ -52,7 +38,7 @@ void ReplayScreen::LoadReplay() {
 }
 
 bool ReplayScreen::keyDown(int keyCode) {
-    int x = m_line->x();
+    int x = chart().cursorX();
     if (keyCode == KeyCode::Left && WindowStart + CursorIndex > 1) {
         x -= LogChannels::StepX;
         --CursorIndex;
@@ -61,15 +47,15 @@ bool ReplayScreen::keyDown(int keyCode) {
         x += LogChannels::StepX;
         ++CursorIndex;
     }
-    placeLine(x);
+    chart().setCursorX(x);
     if (x < LogChannels::FirstX) {
-        placeLine(CentreX);
+        chart().setCursorX(CentreX);
         CursorIndex = 32;
         WindowStart -= 32;
         DrawReplayWindow();
     }
     if (x > LogChannels::LastX) {
-        placeLine(CentreX);
+        chart().setCursorX(CentreX);
         CursorIndex = 32;
         WindowStart += 32;
         DrawReplayWindow();

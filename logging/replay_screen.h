@@ -6,7 +6,6 @@
 #include <cstdint>
 
 class EcuLink;
-class QWidget;
 
 // Form5: plays a log box back as the strip chart, 64 records at a time, with a magenta cursor
 // line on one record whose values the read-outs show. Left and Right move the cursor; past an
@@ -31,7 +30,8 @@ public:
     std::int32_t WindowStart = 0;
     std::int16_t CursorIndex = 1;
 
-    QWidget* cursorLine() const { return m_line; }
+    // The x of the cursor line Line1.
+    int cursorX() const { return chart().cursorX(); }
 
     void DrawReplayWindow();
 
@@ -41,7 +41,4 @@ private:
     void LoadReplay();
     void ShowCursorValues();
     void LeaveReplay();
-    void placeLine(int x);
-
-    QWidget* m_line = nullptr; // Line1
 };

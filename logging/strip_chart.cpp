@@ -8,6 +8,15 @@
 namespace {
 const QColor LeftColour(255, 0, 0);
 const QColor RightColour(0, 0, 255);
+const QColor CursorColour(255, 0, 255);
+constexpr int CursorTop = 72;
+constexpr int CursorBottom = 459;
+
+// The cursor line's area with a margin, so that at a fractional pixel ratio the device pixels
+// it shares with its neighbours are repainted too.
+QRect cursorArea(int x) {
+    return QRect(x - 2, CursorTop - 2, 5, CursorBottom - CursorTop + 5);
+}
 } // namespace
 
 StripChart::StripChart(QWidget* parent) : QWidget(parent) {
@@ -40,6 +49,17 @@ void StripChart::ClearChart() {
 void StripChart::resetPreviousY() {
     for (int k = 0; k < LogChannels::Count; ++k)
         m_previousY[k] = LogChannels::zeroLine(k);
+}
+
+void StripChart::setCursorX(int x) {
+    if (x == m_cursorX)
+        return;
+    ++m_repaintRequests;
+    if (m_cursorX >= 0)
+        update(cursorArea(m_cursorX));
+    m_cursorX = x;
+    if (x >= 0)
+        update(cursorArea(x));
 }
 
 StripChart::Positions StripChart::plot(const Values& values) {
@@ -103,4 +123,7 @@ void StripChart::paintEvent(QPaintEvent* event) {
     const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
                         area.height() * ratio);
     painter.drawImage(QRectF(area), m_layer, source);
+    if (m_cursorX >= 0)
+        painter.fillRect(QRect(m_cursorX, CursorTop, 1, CursorBottom - CursorTop + 1),
+                         CursorColour);
 }

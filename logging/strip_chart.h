@@ -32,6 +32,10 @@ public:
     // Each channel's previous y becomes its zero line.
     void resetPreviousY();
 
+    // A vertical cursor line (the replay's Line1) over the chart at x; -1 hides it.
+    void setCursorX(int x);
+    int cursorX() const { return m_cursorX; }
+
     // Draws one sample at the current x and steps on: previous x = current x, current x + 9,
     // previous y = the sample's y. Returns the sample's y positions.
     Positions plot(const Values& values);
@@ -58,5 +62,6 @@ private:
     QImage m_layer;
     int m_drawnLines = 0; // lines already on the layer
     QRect m_dirty;        // where the layer holds lines
+    int m_cursorX = -1;
     int m_repaintRequests = 0;
 };

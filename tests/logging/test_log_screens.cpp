@@ -554,18 +554,18 @@ private Q_SLOTS:
         pressAll({Qt::Key_F3, Qt::Key_Return});
         auto* replay = screen<ReplayScreen>();
         QVERIFY(replay);
-        QCOMPARE(replay->cursorLine()->geometry(), QRect(114, 72, 1, 388));
+        QCOMPARE(replay->cursorX(), 114);
         QCOMPARE(text("Label1_0"), QStringLiteral("1"));
         QCOMPARE(text("Label2"), QStringLiteral("0.10"));
 
         pressAll(Keys(63, Qt::Key_Right));
         QCOMPARE(replay->CursorIndex, std::int16_t(64));
-        QCOMPARE(replay->cursorLine()->x(), 681);
+        QCOMPARE(replay->cursorX(), 681);
         QCOMPARE(text("Label1_0"), QStringLiteral("64"));
         press(Qt::Key_Right);
         QCOMPARE(replay->WindowStart, 32);
         QCOMPARE(replay->CursorIndex, std::int16_t(32));
-        QCOMPARE(replay->cursorLine()->x(), 393);
+        QCOMPARE(replay->cursorX(), 393);
         QCOMPARE(text("Label1_0"), QStringLiteral("64"));
         // The new window's first stroke starts where the last drawing ended (record 64).
         const QList<StripChart::Line>& lines = replay->chart().lines();
@@ -575,17 +575,17 @@ private Q_SLOTS:
 
         pressAll(Keys(32, Qt::Key_Right));
         QCOMPARE(text("Label1_0"), QStringLiteral("96"));
-        QCOMPARE(replay->cursorLine()->x(), 681);
+        QCOMPARE(replay->cursorX(), 681);
         press(Qt::Key_Right);
         QCOMPARE(replay->WindowStart, 64);
         QCOMPARE(text("Label1_0"), QStringLiteral("96"));
-        QCOMPARE(replay->cursorLine()->x(), 393);
+        QCOMPARE(replay->cursorX(), 393);
         press(Qt::Key_Right);
         QCOMPARE(text("Label1_0"), QStringLiteral("0")); // record 97, the first empty one
         QCOMPARE(text("Label2"), QStringLiteral("0.00"));
         pressAll({Qt::Key_Right, Qt::Key_Right});
         QCOMPARE(replay->CursorIndex, std::int16_t(33));
-        QCOMPARE(replay->cursorLine()->x(), 402);
+        QCOMPARE(replay->cursorX(), 402);
 
         press(Qt::Key_Left);
         QCOMPARE(text("Label1_0"), QStringLiteral("96"));
@@ -598,7 +598,7 @@ private Q_SLOTS:
         press(Qt::Key_Left); // record 1: nothing
         QCOMPARE(replay->CursorIndex, std::int16_t(1));
         QCOMPARE(replay->WindowStart, 0);
-        QCOMPARE(replay->cursorLine()->x(), 114);
+        QCOMPARE(replay->cursorX(), 114);
 
         pressAll(Keys(64, Qt::Key_Right)); // to window 33-96, cursor on record 64
         QCOMPARE(replay->WindowStart, 32);
@@ -608,7 +608,7 @@ private Q_SLOTS:
         press(Qt::Key_Left);
         QCOMPARE(replay->WindowStart, 0);
         QCOMPARE(replay->CursorIndex, std::int16_t(32));
-        QCOMPARE(replay->cursorLine()->x(), 393);
+        QCOMPARE(replay->cursorX(), 393);
         QCOMPARE(text("Label1_0"), QStringLiteral("32"));
     }
 
