@@ -30,7 +30,7 @@ struct Heading {
     const char* name;
     const char* text;
     int x;
-    QColor text_colour;
+    QColor textColour;
     QColor background;
 };
 
@@ -64,7 +64,7 @@ FileBoxScreen::FileBoxScreen(Navigator& navigator) : Screen(QStringLiteral("Form
     const QFont headingFont = ScreenFonts::font(ScreenFonts::Arial, 15.75, true);
     for (const Heading& h : headings) {
         QLabel* label = addLabel(QLatin1String(h.name), QLatin1String(h.text),
-                                 QRect(h.x, 96, 161, 23), headingFont, h.text_colour);
+                                 QRect(h.x, 96, 161, 23), headingFont, h.textColour);
         label->setAutoFillBackground(true);
         setColour(label, QPalette::Window, h.background);
     }
