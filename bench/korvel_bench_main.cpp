@@ -8,6 +8,7 @@
 // time per second, and the time from a reply's last byte to the repaint of its control.
 
 #include "ecu_link.h"
+#include "logging_bench.h"
 #include "monitor_bench.h"
 #include "qt_serial_control.h"
 #include "sim_ecu.h"
@@ -208,22 +209,23 @@ int main(int argc, char* argv[]) {
                                            QStringLiteral("s"), QStringLiteral("10"));
     const QCommandLineOption simOption(QStringLiteral("sim"), QStringLiteral("Path of korvel-sim."),
                                        QStringLiteral("path"), QStringLiteral(KORVEL_SIM_PATH));
-    const QCommandLineOption onlyOption(QStringLiteral("only"),
-                                        QStringLiteral("Run one part only: link or monitors."),
-                                        QStringLiteral("part"));
+    const QCommandLineOption onlyOption(
+        QStringLiteral("only"), QStringLiteral("Run one part only: link, monitors or logging."),
+        QStringLiteral("part"));
     const QCommandLineOption verboseOption(
         QStringLiteral("verbose"), QStringLiteral("List stray and slow repaints of the monitors."));
     parser.addOptions({secondsOption, simOption, onlyOption, verboseOption});
     parser.process(app);
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
     const QString only = parser.value(onlyOption);
-    if (!only.isEmpty() && only != QLatin1String("link") && only != QLatin1String("monitors")) {
-        std::fprintf(stderr, "korvel-bench: --only takes link or monitors\n");
+    if (!only.isEmpty() && only != QLatin1String("link") && only != QLatin1String("monitors") &&
+        only != QLatin1String("logging")) {
+        std::fprintf(stderr, "korvel-bench: --only takes link, monitors or logging\n");
         return 2;
     }
 
     bool allMet = true;
-    if (only != QLatin1String("monitors")) {
+    if (only.isEmpty() || only == QLatin1String("link")) {
         QList<Result> results;
         if (auto pty = runOverPty(parser.value(simOption), seconds))
             results.append(*pty);
@@ -240,13 +242,19 @@ int main(int argc, char* argv[]) {
         results.append(run(QStringLiteral("in-process SimulatedVehicle"), vehicle, seconds));
         allMet = printLinkTable(results, seconds) && allMet;
     }
-    if (only != QLatin1String("link")) {
+    if (only.isEmpty() || only == QLatin1String("monitors")) {
         if (only.isEmpty())
             std::printf("\n");
         MonitorBench bench(seconds);
         bench.setVerbose(parser.isSet(verboseOption));
         const QList<MonitorBench::Result> results = bench.run();
         allMet = printMonitorTable(results, seconds) && allMet;
+    }
+    if (only.isEmpty() || only == QLatin1String("logging")) {
+        if (only.isEmpty())
+            std::printf("\n");
+        LoggingBench bench(seconds);
+        allMet = printLoggingTable(bench.run(), seconds) && allMet;
     }
     return allMet ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "screen_fonts.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 Screen::Screen(const QString& id, Navigator& navigator, QWidget* parent)
@@ -16,6 +17,7 @@ void Screen::setBackground(const QString& name) {
     m_background = QPixmap(QStringLiteral(":/assets/backgrounds/%1.png").arg(name));
     // The pictures are drawn at twice the screen size for scaled displays.
     m_background.setDevicePixelRatio(double(m_background.width()) / Width);
+    m_scaledBackground = QPixmap();
     update();
 }
 
@@ -73,6 +75,11 @@ void Screen::setBottomText(const QString& text) {
         m_bottomLine->setText(text);
 }
 
+void Screen::setGuidance(const QString& text) {
+    setBottomText(text);
+    showOperatorMessage(QString());
+}
+
 void Screen::showOperatorMessage(const QString& text) {
     if (!m_bottomLine)
         return;
@@ -84,10 +91,21 @@ void Screen::showOperatorMessage(const QString& text) {
     m_bottomLine->setText(text.isEmpty() ? m_bottomText : text);
 }
 
-void Screen::paintEvent(QPaintEvent*) {
+void Screen::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), Qt::black);
-    else
-        painter.drawPixmap(0, 0, m_background);
+    if (m_background.isNull()) {
+        painter.fillRect(event->rect(), Qt::black);
+        return;
+    }
+    // Scaled once to the device's pixel ratio, so a repaint only copies the part it needs.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (m_scaledBackground.isNull() || m_scaledBackground.devicePixelRatio() != ratio) {
+        m_scaledBackground = m_background.scaled((QSizeF(size()) * ratio).toSize(),
+                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaledBackground.setDevicePixelRatio(ratio);
+    }
+    const QRect area = event->rect();
+    painter.drawPixmap(
+        QRectF(area), m_scaledBackground,
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }

@@ -55,12 +55,15 @@ protected:
     // Changes the screen's own bottom-line text; a message on show keeps the line until it
     // is cleared, and the new text shows then.
     void setBottomText(const QString& text);
+    // Replaces the screen's own text and shows it at once, in place of any message.
+    void setGuidance(const QString& text);
 
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Navigator& m_navigator;
     QPixmap m_background;
+    QPixmap m_scaledBackground; // at the pixel ratio of the device last painted
     QLabel* m_bottomLine = nullptr;
     QLabel* m_simulationMarker = nullptr;
     QString m_bottomText;

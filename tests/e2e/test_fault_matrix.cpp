@@ -136,7 +136,7 @@ private Q_SLOTS:
             << QStringList{"--fault", "refuse"} << engine << Scenario::RunThenStop
             << QStringLiteral("ReadPid0E") << QStringList{"RX 83 F0 13 7F 01 12", endCommand};
         QTest::newRow("noise bytes between answers")
-            << QStringList{"--fault", "noise", "--fault-every", "2"} << engine
+            << QStringList{"--fault", "noise", "--fault-every", "2", "--mode", "wire"} << engine
             << Scenario::RunThenStop << QString()
             << QStringList{"dropped (no frame from the ECU starts here)", endCommand};
         QTest::newRow("floods of junk")
