@@ -56,7 +56,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void loadBackground(qreal ratio);
+
     Navigator& m_navigator;
+    QString m_backgroundPath;
+    qreal m_backgroundRatio = 1;
     QPixmap m_background;
     QLabel* m_bottomLine = nullptr;
     QLabel* m_simulationMarker = nullptr;
