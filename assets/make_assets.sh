@@ -65,4 +65,7 @@ convert backgrounds/monitor.png \
     -fill '#0a4f1f' -stroke none -draw "rectangle 884,716 1460,752" \
     -fill '#d8ffe2' -font "$BOLD" -pointsize 26 -kerning 4 -gravity NorthWest -annotate +1020+720 'ANALOG INPUT DATA' \
     backgrounds/monitor_analog.png
+# Eight bits a channel and no alpha channel: the pictures are opaque, and a 16-bit picture
+# decodes to twice the memory for nothing the screen can show.
+for f in keys/*.png backgrounds/*.png; do convert "$f" -depth 8 -alpha off "PNG24:$f"; done
 echo "pictures written"

@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -583,6 +584,42 @@ private Q_SLOTS:
         QCOMPARE(text("Label4_4"), QStringLiteral("3.00"));
         AdSettings = AdSettingsFile::defaults();
         ApplyCalibration();
+    }
+
+    // A calibrated value wider than its read-out is narrowed, never cut, in the panel's plain
+    // 13.5 pt face. The adapter answers counts 0, 51, 102 and 153 (0, 1, 2 and 3 V).
+    void analogValueShowsWhole_data() {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QList<float>>("calibration"); // low V, low value, high V, high value
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("boost below zero") << 2 << QList<float>{0, -100, 5, 0} << "-80.00";
+        QTest::newRow("fuel pressure of three digits")
+            << 3 << QList<float>{0, 0, 1, 100} << "200.00";
+        QTest::newRow("air-fuel ratio of four characters and a sign")
+            << 1 << QList<float>{0, -100, 5, 0} << "-100.0";
+        QTest::newRow("volts") << 4 << QList<float>{0, 0, 5, 5} << "3.00";
+    }
+    void analogValueShowsWhole() {
+        QFETCH(int, channel);
+        QFETCH(QList<float>, calibration);
+        QFETCH(QString, shown);
+        const auto restore = qScopeGuard([] {
+            AdSettings = AdSettingsFile::defaults();
+            ApplyCalibration();
+        });
+        AdSettings = AdSettingsFile::defaults();
+        AdSettings.Channel[channel - 1] = {calibration[0], calibration[1], calibration[2],
+                                           calibration[3]};
+        ApplyCalibration();
+        open("Form15");
+        scriptAdapter({});
+        runUntil(EcuLink::analogCommand(), 2);
+        const QString name = QStringLiteral("Label4_%1").arg(channel);
+        QCOMPARE(text(name), shown);
+        QVERIFY(showsWhole(control<QLabel>(name)));
+        const QFont font = control<QLabel>(name)->font();
+        QCOMPARE(font.pixelSize(), 18); // 13.5 pt at 96 dpi
+        QVERIFY(!font.bold());
     }
 
     void loggingKeyUnloadsTheScreenAndItComesBackFresh() {
