@@ -152,6 +152,28 @@ private:
         });
     }
 
+    // Expectations: "Name=text" for a label's text (shown whole), "Name~value" for a meter
+    // needle, bar or readout value, "Name:on" / "Name:off" for a lamp.
+    void checkShown(const QStringList& expect) {
+        for (const QString& e : expect) {
+            if (e.contains('=')) {
+                const QStringList p = e.split('=');
+                QCOMPARE(text(p[0]), p[1]);
+                QVERIFY2(showsWhole(control<QLabel>(p[0])), qPrintable(e));
+            } else if (e.contains('~')) {
+                const QStringList p = e.split('~');
+                QWidget* w = control(p[0]);
+                const char* property = qobject_cast<CBMeterX*>(w) ? "NeedleValue" : "Value";
+                const float shown = w->property(property).toFloat();
+                QVERIFY2(std::abs(shown - p[1].toFloat()) < 1e-3f,
+                         qPrintable(QStringLiteral("%1 shows %2").arg(p[0]).arg(shown)));
+            } else {
+                const QStringList p = e.split(':');
+                QVERIFY2(lampOn(p[0]) == (p[1] == "on"), qPrintable(e));
+            }
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
@@ -180,8 +202,7 @@ private Q_SLOTS:
         m_window = nullptr;
     }
 
-    // Reply bytes → what the screen shows. Expectations: "Name=text" for a label's text,
-    // "Name~value" for a meter needle, bar or readout value, "Name:on" / "Name:off" for a lamp.
+    // Reply bytes → what the screen shows (expectations as checkShown takes them).
     void rowsDecode_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("pid");
@@ -274,23 +295,7 @@ private Q_SLOTS:
         scriptAdapter({pid});
         m_fake->answer(EcuLink::requestFrame(pid), reply(pid, values));
         runUntil(EcuLink::requestFrame(pid), 2);
-        for (const QString& e : expect) {
-            if (e.contains('=')) {
-                const QStringList p = e.split('=');
-                QCOMPARE(text(p[0]), p[1]);
-                QVERIFY2(showsWhole(control<QLabel>(p[0])), qPrintable(e));
-            } else if (e.contains('~')) {
-                const QStringList p = e.split('~');
-                QWidget* w = control(p[0]);
-                const char* property = qobject_cast<CBMeterX*>(w) ? "NeedleValue" : "Value";
-                const float shown = w->property(property).toFloat();
-                QVERIFY2(std::abs(shown - p[1].toFloat()) < 1e-3f,
-                         qPrintable(QStringLiteral("%1 shows %2").arg(p[0]).arg(shown)));
-            } else {
-                const QStringList p = e.split(':');
-                QVERIFY2(lampOn(p[0]) == (p[1] == "on"), qPrintable(e));
-            }
-        }
+        checkShown(expect);
     }
 
     // Only the rows whose PIDs the ECU declares go on the wire, in table order.
@@ -368,15 +373,7 @@ private Q_SLOTS:
         m_fake->answer(EcuLink::requestFrame(pid), reply(pid, first), 3);
         m_fake->answer(EcuLink::requestFrame(pid), reply(pid, second));
         runUntil(EcuLink::requestFrame(pid), 7);
-        for (const QString& e : expect) {
-            if (e.contains('=')) {
-                const QStringList p = e.split('=');
-                QCOMPARE(text(p[0]), p[1]);
-            } else {
-                const QStringList p = e.split(':');
-                QVERIFY2(lampOn(p[0]) == (p[1] == "on"), qPrintable(e));
-            }
-        }
+        checkShown(expect);
     }
 
     // Each oxygen-sensor group writes one pair of displays; the last supported PID of the
