@@ -100,13 +100,13 @@ struct MonitorDefinition {
     std::array<MeterDef, 2> meters;
     QRect readout; // CBDigit1(0), over the speed meter
     std::vector<GaugeDef> gauges;
-    std::vector<SharedCaption> sharedCaptions;
+    std::vector<SharedCaption> sharedCaptions = {};
     std::vector<MonitorRow> rows;
-    std::vector<LampGroup> lampGroups;
-    std::vector<LampColumn> lampColumns;
+    std::vector<LampGroup> lampGroups = {};
+    std::vector<LampColumn> lampColumns = {};
     int lampHeight = 0;
     double lampPoints = 9;
-    QColor lampText;
+    QColor lampText = {};
 
     QRect lampBox(const LampDef& lamp) const {
         const LampColumn& column = lampColumns.at(lamp.column);

@@ -137,7 +137,7 @@ const MonitorDefinition& MonitorTables::engine() {
                      {.pid = 0xEF, .cell = 8, .mask = 0x01, .index = 23, .caption = u"ｽｰﾊﾟｰﾁｬｰｼﾞｬｰ制御ﾘﾚｰ", .column = 2, .y = 376},
                  }},
             },
-        .lampColumns = {{64, 121}, {192, 177}, {379, 177}, {563, 169}},
+        .lampColumns = {{.x = 64, .width = 121}, {.x = 192, .width = 177}, {.x = 379, .width = 177}, {.x = 563, .width = 169}},
         .lampHeight = 13,
         .lampText = QColor(224, 224, 224),
     };
@@ -244,7 +244,7 @@ const MonitorDefinition& MonitorTables::trc() {
                             {.pid = 0xB3, .cell = 6, .mask = 0x02, .index = 6, .caption = u"  退避走行 ｻﾌﾞCPU  FAIL", .column = 1, .y = 344},
                             {.pid = 0xB3, .cell = 6, .mask = 0x01, .index = 7, .caption = u"  退避走行 ﾒｲﾝCPU  FAIM", .column = 1, .y = 376},
                         }}},
-        .lampColumns = {{456, 129}, {600, 129}},
+        .lampColumns = {{.x = 456, .width = 129}, {.x = 600, .width = 129}},
         .lampHeight = 25,
         .lampText = QColor(255, 255, 255),
     };
@@ -312,7 +312,7 @@ const MonitorDefinition& MonitorTables::ect() {
                             {.pid = 0xFB, .cell = 6, .mask = 0x02, .index = 23, .caption = u"SLU ﾛｯｸｱｯﾌﾟ ﾃﾞｭｰﾃｨ", .column = 3, .y = 400},
                             {.pid = 0xFB, .cell = 6, .mask = 0x01, .index = 24, .caption = u"SLN 係合圧 ﾃﾞｭｰﾃｨ", .column = 3, .y = 424},
                         }}},
-        .lampColumns = {{72, 149}, {240, 149}, {408, 149}, {576, 149}},
+        .lampColumns = {{.x = 72, .width = 149}, {.x = 240, .width = 149}, {.x = 408, .width = 149}, {.x = 576, .width = 149}},
         .lampHeight = 15,
         .lampPoints = 9.75,
         .lampText = QColor(255, 255, 255),
@@ -370,7 +370,7 @@ const MonitorDefinition& MonitorTables::cruise() {
                             {.pid = 0xB9, .cell = 11, .mask = 0x02, .index = 22, .caption = u"ﾚｰｻﾞｰｸﾙｰｽﾞ 3速ｼﾌﾄﾀﾞｳﾝ", .column = 3, .y = 424},
                             {.pid = 0xB9, .cell = 11, .mask = 0x01, .index = 23, .caption = u"ﾚｰｻﾞｰｸﾙｰｽﾞ 警報", .column = 3, .y = 448},
                         }}},
-        .lampColumns = {{64, 161}, {233, 161}, {402, 161}, {571, 161}},
+        .lampColumns = {{.x = 64, .width = 161}, {.x = 233, .width = 161}, {.x = 402, .width = 161}, {.x = 571, .width = 161}},
         .lampHeight = 14,
         .lampText = QColor(255, 255, 255),
     };
