@@ -1,11 +1,18 @@
 #include "picture_cache.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <cmath>
 
 QHash<QString, PictureCache::Entry>& PictureCache::entries() {
     static QHash<QString, Entry> cache;
+    static const bool releasedAtExit = [] {
+        // Pixmaps must go while the application object still exists.
+        qAddPostRoutine([] { entries().clear(); });
+        return true;
+    }();
+    Q_UNUSED(releasedAtExit);
     return cache;
 }
 
