@@ -1,4 +1,3 @@
-#include "ad_settings.h"
 #include "cb_meter_x.h"
 #include "live_items.h"
 #include "monitor_definition.h"
@@ -8,7 +7,6 @@
 #include "screen_fonts.h"
 #include "text_fit.h"
 
-#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -82,10 +80,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        ScreenFonts::registerSubstitutions();
-        LoadSettingsAtStartup();
+        ProgramFixture::prepareProcess(m_dir);
         // The measurements mean something only with the fonts the program ships with.
         const struct {
             QString family;

@@ -1,8 +1,5 @@
-#include "ad_settings.h"
 #include "program_fixture.h"
-#include "screen_fonts.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,12 +15,7 @@ private:
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        ScreenFonts::registerSubstitutions();
-        LoadSettingsAtStartup();
-    }
+    void initTestCase() { ProgramFixture::prepareProcess(m_dir); }
 
     void labels_data() {
         QTest::addColumn<QString>("screen");
