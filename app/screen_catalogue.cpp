@@ -8,32 +8,13 @@
 #include "engine_analog_monitor.h"
 #include "engine_monitor.h"
 #include "file_box_screen.h"
-#include "key_codes.h"
 #include "logging_screen.h"
 #include "navigator.h"
-#include "placeholder_screen.h"
 #include "replay_screen.h"
 #include "setup_screen.h"
 #include "title_screen.h"
 #include "trc_monitor.h"
 #include "trouble_code_screen.h"
-
-namespace {
-
-using Key = PlaceholderScreen::Key;
-
-Key back(int code, const QString& target) {
-    return {code, [target](Navigator& nav) { nav.ShowBack(target); }};
-}
-
-void placeholder(Navigator& navigator, const QString& id, const QString& background,
-                 const QStringList& captions, const QString& heading, const QVector<Key>& keys) {
-    navigator.registerScreen(id, [=](Navigator& nav) {
-        return new PlaceholderScreen(nav, id, background, captions, heading, keys);
-    });
-}
-
-} // namespace
 
 void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
     navigator.registerScreen(QStringLiteral("Form1"), [config](Navigator& nav) {

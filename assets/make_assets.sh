@@ -104,4 +104,8 @@ for b in 0 1 2 3 4 5 6 7; do
 done
 chart+=(-fill '#ff5a5a' -pointsize 15 -annotate +8+166 'x1000rpm')
 "${chart[@]}" backgrounds/chart.png
+
+# Eight bits a channel and no alpha channel: the pictures are opaque, and a 16-bit picture
+# decodes to twice the memory for nothing the screen can show.
+for f in keys/*.png backgrounds/*.png; do convert "$f" -depth 8 -alpha off "PNG24:$f"; done
 echo "pictures written"

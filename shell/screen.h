@@ -61,9 +61,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void loadBackground(qreal ratio);
+
     Navigator& m_navigator;
+    QString m_backgroundPath;
+    qreal m_backgroundRatio = 1;
     QPixmap m_background;
-    QPixmap m_scaledBackground; // at the pixel ratio of the device last painted
     QLabel* m_bottomLine = nullptr;
     QLabel* m_simulationMarker = nullptr;
     QString m_bottomText;

@@ -12,12 +12,15 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -90,6 +93,11 @@ private:
         return w;
     }
     QString text(const QString& name) { return control<QLabel>(name)->text(); }
+    // The label's text in its font is no wider than its box: nothing is cut off.
+    static bool showsWhole(const QLabel* label) {
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+               label->contentsRect().width();
+    }
     bool lampOn(const QString& name) { return control<QLabel>(name)->property("lampOn").toBool(); }
     void press(int key) { QTest::keyClick(m_window, Qt::Key(key)); }
 
@@ -144,6 +152,28 @@ private:
         });
     }
 
+    // Expectations: "Name=text" for a label's text (shown whole), "Name~value" for a meter
+    // needle, bar or readout value, "Name:on" / "Name:off" for a lamp.
+    void checkShown(const QStringList& expect) {
+        for (const QString& e : expect) {
+            if (e.contains('=')) {
+                const QStringList p = e.split('=');
+                QCOMPARE(text(p[0]), p[1]);
+                QVERIFY2(showsWhole(control<QLabel>(p[0])), qPrintable(e));
+            } else if (e.contains('~')) {
+                const QStringList p = e.split('~');
+                QWidget* w = control(p[0]);
+                const char* property = qobject_cast<CBMeterX*>(w) ? "NeedleValue" : "Value";
+                const float shown = w->property(property).toFloat();
+                QVERIFY2(std::abs(shown - p[1].toFloat()) < 1e-3f,
+                         qPrintable(QStringLiteral("%1 shows %2").arg(p[0]).arg(shown)));
+            } else {
+                const QStringList p = e.split(':');
+                QVERIFY2(lampOn(p[0]) == (p[1] == "on"), qPrintable(e));
+            }
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
@@ -172,8 +202,7 @@ private Q_SLOTS:
         m_window = nullptr;
     }
 
-    // Reply bytes → what the screen shows. Expectations: "Name=text" for a label's text,
-    // "Name~value" for a meter needle, bar or readout value, "Name:on" / "Name:off" for a lamp.
+    // Reply bytes → what the screen shows (expectations as checkShown takes them).
     void rowsDecode_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("pid");
@@ -230,6 +259,17 @@ private Q_SLOTS:
             {"Label12_0:off", "Label12_2:off", "Label12_7:off"});
         row("ect shift lamps of B", "Form59", 0xF9, "010F",
             {"Label12_7:on", "Label12_12:on", "Label12_15:on"});
+        row("ect lock-up and solenoid lamps on", "Form59", 0xF8, "38",
+            {"Label12_18:on", "Label12_19:on", "Label12_20:on"});
+        row("ect F8 bits without lamps", "Form59", 0xF8, "C7",
+            {"Label12_18:off", "Label12_19:off", "Label12_20:off"});
+        row("ect duty lamps on", "Form59", 0xFB, "0F",
+            {"Label12_21:on", "Label12_22:on", "Label12_23:on", "Label12_24:on"});
+        row("ect FB bits without lamps", "Form59", 0xFB, "F0",
+            {"Label12_21:off", "Label12_22:off", "Label12_23:off", "Label12_24:off"});
+        row("cruise lamps of F on", "Form61", 0xB9, "0000000000 CF",
+            {"Label8_16:on", "Label8_17:on", "Label8_20:on", "Label8_21:on", "Label8_22:on",
+             "Label8_23:on"});
         row("cruise acceleration lowest", "Form61", 0xB9, "0000000000 00", {"Label3_4=-2126.4"});
         row("cruise acceleration zero", "Form61", 0xB9, "67D4000000 00", {"Label3_4=0.0"});
         row("cruise acceleration highest", "Form61", 0xB9, "FFFF000000 00", {"Label3_4=3116.4"});
@@ -255,22 +295,7 @@ private Q_SLOTS:
         scriptAdapter({pid});
         m_fake->answer(EcuLink::requestFrame(pid), reply(pid, values));
         runUntil(EcuLink::requestFrame(pid), 2);
-        for (const QString& e : expect) {
-            if (e.contains('=')) {
-                const QStringList p = e.split('=');
-                QCOMPARE(text(p[0]), p[1]);
-            } else if (e.contains('~')) {
-                const QStringList p = e.split('~');
-                QWidget* w = control(p[0]);
-                const char* property = qobject_cast<CBMeterX*>(w) ? "NeedleValue" : "Value";
-                const float shown = w->property(property).toFloat();
-                QVERIFY2(std::abs(shown - p[1].toFloat()) < 1e-3f,
-                         qPrintable(QStringLiteral("%1 shows %2").arg(p[0]).arg(shown)));
-            } else {
-                const QStringList p = e.split(':');
-                QVERIFY2(lampOn(p[0]) == (p[1] == "on"), qPrintable(e));
-            }
-        }
+        checkShown(expect);
     }
 
     // Only the rows whose PIDs the ECU declares go on the wire, in table order.
@@ -316,6 +341,126 @@ private Q_SLOTS:
         press(Qt::Key_F1);
         QCOMPARE(monitor()->RunState, std::int16_t(0));
         QCOMPARE(occurrences(m_fake->writtenBytes(), EcuLink::endCommand()), 1);
+    }
+
+    // A reply that cannot carry a display's bytes leaves that display as the reply before it
+    // left it: first `first` (three times), then `second`.
+    void laterReplyKeepsWhatItCannotWrite_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("pid");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QStringList>("expect");
+        QTest::newRow("ect shift lamps of B through a three-byte reply")
+            << "Form59" << 0xF9 << QByteArray::fromHex("000F") << QByteArray::fromHex("01")
+            << QStringList{"Label12_12:on", "Label12_13:on", "Label12_14:on",
+                           "Label12_15:on", "Label12_7:on",  "Label12_6:off"};
+        QTest::newRow("ect fluid temperature through a five-byte reply")
+            << "Form59" << 0xB4 << QByteArray::fromHex("78") << QByteArray::fromHex("FFFFFF")
+            << QStringList{"Label3_2=80"};
+        QTest::newRow("ect fluid temperature through a reply with no value")
+            << "Form59" << 0xB4 << QByteArray::fromHex("78C0") << QByteArray()
+            << QStringList{"Label3_2=81"};
+    }
+    void laterReplyKeepsWhatItCannotWrite() {
+        QFETCH(QString, screen);
+        QFETCH(int, pid);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(QStringList, expect);
+        open(screen);
+        scriptAdapter({pid});
+        m_fake->answer(EcuLink::requestFrame(pid), reply(pid, first), 3);
+        m_fake->answer(EcuLink::requestFrame(pid), reply(pid, second));
+        runUntil(EcuLink::requestFrame(pid), 7);
+        checkShown(expect);
+    }
+
+    // Each oxygen-sensor group writes one pair of displays; the last supported PID of the
+    // group is what a finished pass leaves on them.
+    void lastSupportedOxygenSensorStays_data() {
+        QTest::addColumn<QList<int>>("supported");
+        QTest::addColumn<QStringList>("expect");
+        QTest::newRow("sensor 1 from 14 and 16")
+            << QList<int>{0x14, 0x16} << QStringList{"Label3_7=1.00", "Label3_8=99"};
+        QTest::newRow("sensor 2 from 18 and 1B")
+            << QList<int>{0x18, 0x1B} << QStringList{"Label3_9=1.00", "Label3_10=99"};
+        QTest::newRow("one of each group")
+            << QList<int>{0x15, 0x1A, 0x17}
+            << QStringList{"Label3_7=1.00", "Label3_8=99", "Label3_9=1.00", "Label3_10=99"};
+    }
+    void lastSupportedOxygenSensorStays() {
+        QFETCH(QList<int>, supported);
+        QFETCH(QStringList, expect);
+        open("Form15");
+        scriptAdapter(supported);
+        // Every PID but the last of its group answers 0.10 V, -100 %.
+        for (int pid : supported) {
+            const bool lastOfGroup = std::none_of(supported.begin(), supported.end(), [&](int o) {
+                return o > pid && (o < 0x18) == (pid < 0x18);
+            });
+            m_fake->answer(EcuLink::requestFrame(pid),
+                           reply(pid, QByteArray::fromHex(lastOfGroup ? "C8FF" : "1400")));
+        }
+        // The analog read closes each pass: what the displays show when it goes out is what
+        // the pass left on them.
+        QHash<QString, QString> atPassEnd;
+        connect(m_fake, &FakeSerialControl::wrote, this, [&] {
+            if (m_fake->writtenBytes().endsWith(EcuLink::analogCommand()))
+                for (const QString& e : expect)
+                    atPassEnd[e.section('=', 0, 0)] = text(e.section('=', 0, 0));
+        });
+        runUntil(EcuLink::analogCommand(), 2);
+        for (const QString& e : expect)
+            QCOMPARE(atPassEnd.value(e.section('=', 0, 0)), e.section('=', 1));
+    }
+
+    // While the loop runs or its stop sequence is under way, F3 and F5 do nothing (F3 would
+    // unload the screen under the running loop) and a second F2 does nothing either.
+    void engineAnalogKeysWhileBusy_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("state");
+        QTest::newRow("F3 running") << int(Qt::Key_F3) << 1;
+        QTest::newRow("F5 running") << int(Qt::Key_F5) << 1;
+        QTest::newRow("F1 running") << int(Qt::Key_F1) << 1;
+        QTest::newRow("F3 stopping") << int(Qt::Key_F3) << 2;
+        QTest::newRow("F5 stopping") << int(Qt::Key_F5) << 2;
+        QTest::newRow("F2 stopping") << int(Qt::Key_F2) << 2;
+        QTest::newRow("F1 stopping") << int(Qt::Key_F1) << 2;
+    }
+    void engineAnalogKeysWhileBusy() {
+        QFETCH(int, key);
+        QFETCH(int, state);
+        open("Form15");
+        QPointer<MonitorScreen> screen = monitor();
+        nav().FileBoxCaller = 5;
+        scriptAdapter({0x05});
+        m_fake->answer(EcuLink::requestFrame(0x05), reply(0x05, QByteArray::fromHex("50")));
+        std::int16_t pressedIn = -1;
+        QTimer poll;
+        poll.setInterval(1);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!screen || screen->RunState != state || pressedIn != -1)
+                return;
+            pressedIn = screen->RunState;
+            press(key);
+        });
+        runLoopAndThen(EcuLink::analogCommand(), 2, [&] {
+            poll.start();
+            if (state == 1)
+                QTest::qWait(20); // the key lands while the loop runs
+            press(Qt::Key_F2);
+        });
+        poll.stop();
+        QCOMPARE(pressedIn, std::int16_t(state));
+        QVERIFY2(screen, "the screen was unloaded under its loop");
+        QCOMPARE(nav().current(), static_cast<Screen*>(screen.data()));
+        QCOMPARE(nav().FileBoxCaller, std::int16_t(5));
+        QCOMPARE(screen->RunState, std::int16_t(0));
+        const QByteArray wire = m_fake->writtenBytes();
+        QCOMPARE(occurrences(wire, EcuLink::endCommand()), 1);
+        QCOMPARE(occurrences(wire, EcuLink::requestFrame(0x00)), 1); // one loop only
+        QVERIFY(wire.endsWith(EcuLink::endCommand()));
     }
 
     void lampsThatNeedALongerReplyKeepTheirState() {
@@ -436,6 +581,42 @@ private Q_SLOTS:
         QCOMPARE(text("Label4_4"), QStringLiteral("3.00"));
         AdSettings = AdSettingsFile::defaults();
         ApplyCalibration();
+    }
+
+    // A calibrated value wider than its read-out is narrowed, never cut, in the panel's plain
+    // 13.5 pt face. The adapter answers counts 0, 51, 102 and 153 (0, 1, 2 and 3 V).
+    void analogValueShowsWhole_data() {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QList<float>>("calibration"); // low V, low value, high V, high value
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("boost below zero") << 2 << QList<float>{0, -100, 5, 0} << "-80.00";
+        QTest::newRow("fuel pressure of three digits")
+            << 3 << QList<float>{0, 0, 1, 100} << "200.00";
+        QTest::newRow("air-fuel ratio of four characters and a sign")
+            << 1 << QList<float>{0, -100, 5, 0} << "-100.0";
+        QTest::newRow("volts") << 4 << QList<float>{0, 0, 5, 5} << "3.00";
+    }
+    void analogValueShowsWhole() {
+        QFETCH(int, channel);
+        QFETCH(QList<float>, calibration);
+        QFETCH(QString, shown);
+        const auto restore = qScopeGuard([] {
+            AdSettings = AdSettingsFile::defaults();
+            ApplyCalibration();
+        });
+        AdSettings = AdSettingsFile::defaults();
+        AdSettings.Channel[channel - 1] = {calibration[0], calibration[1], calibration[2],
+                                           calibration[3]};
+        ApplyCalibration();
+        open("Form15");
+        scriptAdapter({});
+        runUntil(EcuLink::analogCommand(), 2);
+        const QString name = QStringLiteral("Label4_%1").arg(channel);
+        QCOMPARE(text(name), shown);
+        QVERIFY(showsWhole(control<QLabel>(name)));
+        const QFont font = control<QLabel>(name)->font();
+        QCOMPARE(font.pixelSize(), 18); // 13.5 pt at 96 dpi
+        QVERIFY(!font.bold());
     }
 
     void loggingKeyUnloadsTheScreenAndItComesBackFresh() {
