@@ -5,6 +5,7 @@
 #include "log_channels.h"
 #include "log_file.h"
 #include "logging_screen.h"
+#include "loop_driver.h"
 #include "main_window.h"
 #include "navigator.h"
 #include "program.h"
@@ -133,26 +134,20 @@ private:
     // wait, and then F2 unless `runOn`. F1 returns when the loop has returned.
     void recordUntil(const QByteArray& request, int times, const std::function<void()>& action,
                      bool runOn = false) {
-        QTimer poll;
-        bool fired = false;
-        QElapsedTimer guard;
-        guard.start();
-        poll.setInterval(1);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            const bool reached = occurrences(m_fake->writtenBytes(), request) >= times;
-            if (!reached && guard.elapsed() < 30000)
-                return;
-            poll.stop();
-            fired = reached;
-            if (reached)
-                action();
-            // A failed check inside the action must not leave the loop running either.
+        auto stopIfRunning = [this] {
             if (auto* logging = qobject_cast<LoggingScreen*>(nav().current());
-                logging && logging->RunState == 1 && (!runOn || !reached))
+                logging && logging->RunState == 1)
                 press(Qt::Key_F2);
-        });
-        poll.start();
-        press(Qt::Key_F1);
+        };
+        const bool fired = driveLoop(
+            *m_fake, request, times, [this] { press(Qt::Key_F1); },
+            [&] {
+                action();
+                // A failed check inside the action must not leave the loop running either.
+                if (!runOn)
+                    stopIfRunning();
+            },
+            stopIfRunning, 30000);
         QVERIFY2(fired, "the loop never sent the awaited request");
     }
 

@@ -4,11 +4,13 @@
 #include "cb_meter_x.h"
 #include "ecu_link.h"
 #include "fake_serial_control.h"
+#include "loop_driver.h"
 #include "main_window.h"
 #include "monitor_screen.h"
 #include "navigator.h"
 #include "program.h"
 #include "screen.h"
+#include "settings_guard.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -121,24 +123,9 @@ private:
     // F1; once the loop has written `request` `times` times, `action` runs inside the loop's
     // wait and must end the loop. F1 returns when the loop has returned.
     void runLoopAndThen(const QByteArray& request, int times, const std::function<void()>& action) {
-        QTimer poll;
-        bool fired = false;
-        QElapsedTimer guard;
-        guard.start();
-        poll.setInterval(1);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            const bool reached = occurrences(m_fake->writtenBytes(), request) >= times;
-            if (!reached && guard.elapsed() < 20000)
-                return;
-            poll.stop();
-            fired = reached;
-            if (reached)
-                action();
-            else
-                press(Qt::Key_F2);
-        });
-        poll.start();
-        press(Qt::Key_F1);
+        const bool fired = driveLoop(
+            *m_fake, request, times, [this] { press(Qt::Key_F1); }, action,
+            [this] { press(Qt::Key_F2); });
         QVERIFY2(fired, "the loop never sent the awaited request");
         QCOMPARE(monitor()->RunState, std::int16_t(0));
     }
@@ -569,6 +556,7 @@ private Q_SLOTS:
     }
 
     void analogPanelShowsCalibratedChannels() {
+        const SettingsGuard keep;
         AdSettings = AdSettingsFile::defaults();
         AdSettings.Channel[0] = {1.0f, 10.0f, 4.0f, 20.0f}; // count 0x00 → 6.7
         ApplyCalibration();
@@ -579,8 +567,6 @@ private Q_SLOTS:
         QCOMPARE(text("Label4_2"), QStringLiteral("1.00")); // 51 counts = 1 V
         QCOMPARE(text("Label4_3"), QStringLiteral("2.00"));
         QCOMPARE(text("Label4_4"), QStringLiteral("3.00"));
-        AdSettings = AdSettingsFile::defaults();
-        ApplyCalibration();
     }
 
     // A calibrated value wider than its read-out is narrowed, never cut, in the panel's plain
@@ -600,10 +586,7 @@ private Q_SLOTS:
         QFETCH(int, channel);
         QFETCH(QList<float>, calibration);
         QFETCH(QString, shown);
-        const auto restore = qScopeGuard([] {
-            AdSettings = AdSettingsFile::defaults();
-            ApplyCalibration();
-        });
+        const SettingsGuard keep;
         AdSettings = AdSettingsFile::defaults();
         AdSettings.Channel[channel - 1] = {calibration[0], calibration[1], calibration[2],
                                            calibration[3]};

@@ -1,6 +1,7 @@
 #include "ad_settings.h"
 #include "ecu_link.h"
 #include "fake_serial_control.h"
+#include "loop_driver.h"
 #include "main_window.h"
 #include "navigator.h"
 #include "program_fixture.h"
@@ -122,19 +123,10 @@ private:
             m_fake->answer(EcuLink::requestFrame(base),
                            frame(QByteArray::fromHex("41") + char(base) + QByteArray(4, '\0')));
         m_fake->clearWritten();
-        QTimer poll;
-        QElapsedTimer guard;
-        guard.start();
-        poll.setInterval(1);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (m_fake->writtenBytes().count(EcuLink::analogCommand()) < 2 &&
-                guard.elapsed() < 20000)
-                return;
-            poll.stop();
-            QTest::keyClick(m_window, Qt::Key_F2);
-        });
-        poll.start();
-        QTest::keyClick(m_window, Qt::Key_F1); // returns when the loop has stopped
+        auto stop = [this] { QTest::keyClick(m_window, Qt::Key_F2); };
+        driveLoop(
+            *m_fake, EcuLink::analogCommand(), 2, [this] { QTest::keyClick(m_window, Qt::Key_F1); },
+            stop, stop);
         return nav().current()->findChild<QLabel*>("Label4_1")->text();
     }
 
