@@ -1,4 +1,5 @@
 #include "ad_settings.h"
+#include "ecu_frames.h"
 #include "ecu_link.h"
 #include "fake_serial_control.h"
 #include "file_box_screen.h"
@@ -27,37 +28,9 @@
 
 using Keys = QList<int>;
 
+using namespace EcuFrames;
+
 namespace {
-
-QByteArray frame(const QByteArray& payload) {
-    QByteArray f;
-    f.append(char(0x80 + payload.size()));
-    f.append(char(0xF0));
-    f.append(char(0x13));
-    f.append(payload);
-    return EcuLink::withChecksum(f);
-}
-
-QByteArray reply(int pid, const QByteArray& values) {
-    return frame(QByteArray(1, char(0x41)) + char(pid) + values);
-}
-
-QByteArray bitmap(int base, const QList<int>& pids) {
-    QByteArray bytes(4, '\0');
-    for (int pid : pids) {
-        const int i = pid - base;
-        if (i >= 1 && i <= 32)
-            bytes[(i - 1) / 8] = char(bytes[(i - 1) / 8] | (0x80 >> ((i - 1) % 8)));
-    }
-    return bytes;
-}
-
-int occurrences(const QByteArray& haystack, const QByteArray& needle) {
-    int n = 0;
-    for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + 1))
-        ++n;
-    return n;
-}
 
 // The PIDs of the request frames on the wire, in order, with 0xAD for the analog read.
 QList<int> requests(const QByteArray& wire) {

@@ -2,6 +2,7 @@
 #include "cb_digit.h"
 #include "cb_level.h"
 #include "cb_meter_x.h"
+#include "ecu_frames.h"
 #include "ecu_link.h"
 #include "fake_serial_control.h"
 #include "loop_driver.h"
@@ -29,31 +30,9 @@
 
 using Keys = QList<int>;
 
+using namespace EcuFrames;
+
 namespace {
-
-QByteArray frame(const QByteArray& payload) {
-    QByteArray f;
-    f.append(char(0x80 + payload.size()));
-    f.append(char(0xF0));
-    f.append(char(0x13));
-    f.append(payload);
-    return EcuLink::withChecksum(f);
-}
-
-QByteArray reply(int pid, const QByteArray& values) {
-    return frame(QByteArray(1, char(0x41)) + char(pid) + values);
-}
-
-// The four bytes of a support bitmap that declare `pids` in the range base+1 .. base+32.
-QByteArray bitmap(int base, const QList<int>& pids) {
-    QByteArray bytes(4, '\0');
-    for (int pid : pids) {
-        const int i = pid - base;
-        if (i >= 1 && i <= 32)
-            bytes[(i - 1) / 8] = char(bytes[(i - 1) / 8] | (0x80 >> ((i - 1) % 8)));
-    }
-    return bytes;
-}
 
 Keys pathTo(const QString& screen) {
     const int F1 = Qt::Key_F1, F2 = Qt::Key_F2, F3 = Qt::Key_F3, F4 = Qt::Key_F4;
@@ -66,13 +45,6 @@ Keys pathTo(const QString& screen) {
     if (screen == "Form59")
         return {F1, F3, F1};
     return {F1, F4, F1}; // Form61
-}
-
-int occurrences(const QByteArray& haystack, const QByteArray& needle) {
-    int n = 0;
-    for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + 1))
-        ++n;
-    return n;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ad_settings.h"
+#include "ecu_frames.h"
 #include "ecu_link.h"
 #include "fake_serial_control.h"
 #include "loop_driver.h"
@@ -25,6 +26,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace EcuFrames;
+
 namespace {
 
 const QByteArray Tail("TAIL-OF-FILE");
@@ -42,15 +45,6 @@ QByteArray startingFile() {
 QByteArray fileBytes() {
     QFile f(QString::fromLatin1(AdSettingsFile::FileName));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray frame(const QByteArray& payload) {
-    QByteArray f;
-    f.append(char(0x80 + payload.size()));
-    f.append(char(0xF0));
-    f.append(char(0x13));
-    f.append(payload);
-    return EcuLink::withChecksum(f);
 }
 
 bool sameCalibration(const AdCalibrationTable& a, const AdCalibrationTable& b) {
