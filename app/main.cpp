@@ -1,6 +1,7 @@
 #include "ad_settings.h"
 #include "data_folder.h"
 #include "link_trace.h"
+#include "log_csv_export.h"
 #include "navigator.h"
 #include "program.h"
 #include "screen.h"
@@ -30,6 +31,11 @@ struct Options {
         QStringLiteral("trace"),
         QStringLiteral("Write every byte sent and received, with time stamps, to FILE."),
         QStringLiteral("FILE")};
+    QCommandLineOption exportCsv{
+        QStringLiteral("export-csv"),
+        QStringLiteral("Write log box BOX (1-25, or a log file) as CSV to OUT [default: standard "
+                       "output] and exit: --export-csv BOX [OUT]."),
+        QStringLiteral("BOX")};
 };
 
 void describe(QCommandLineParser& parser, const Options& options) {
@@ -41,7 +47,7 @@ void describe(QCommandLineParser& parser, const Options& options) {
         "COMn on Windows) and start again, or give --port DEVICE."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({options.port, options.dataDir, options.trace});
+    parser.addOptions({options.port, options.dataDir, options.trace, options.exportCsv});
 }
 
 void nameApplication() {
@@ -65,6 +71,14 @@ int main(int argc, char* argv[]) {
             describe(parser, options);
             parser.process(core); // prints and exits
             return 0;
+        }
+        // The CSV export of a log box needs no display.
+        if (arg == "--export-csv") {
+            QCoreApplication core(argc, argv);
+            nameApplication();
+            return LogCsvExport::run(QCoreApplication::arguments(), [](const QString& dir) {
+                return prepareDataFolder(dir, QCoreApplication::applicationDirPath()).folder;
+            });
         }
     }
 

@@ -7,38 +7,14 @@
 #include "ecu_select_screen.h"
 #include "engine_analog_monitor.h"
 #include "engine_monitor.h"
-#include "key_codes.h"
+#include "file_box_screen.h"
+#include "logging_screen.h"
 #include "navigator.h"
-#include "placeholder_screen.h"
+#include "replay_screen.h"
 #include "setup_screen.h"
 #include "title_screen.h"
 #include "trc_monitor.h"
 #include "trouble_code_screen.h"
-
-namespace {
-
-using Key = PlaceholderScreen::Key;
-
-Key back(int code, const QString& target) {
-    return {code, [target](Navigator& nav) { nav.ShowBack(target); }};
-}
-
-// Leaves a screen that is destroyed when left.
-Key backAndUnload(int code, const QString& self, const QString& target) {
-    return {code, [self, target](Navigator& nav) {
-                nav.ShowBack(target);
-                nav.unload(self);
-            }};
-}
-
-void placeholder(Navigator& navigator, const QString& id, const QString& background,
-                 const QStringList& captions, const QString& heading, const QVector<Key>& keys) {
-    navigator.registerScreen(id, [=](Navigator& nav) {
-        return new PlaceholderScreen(nav, id, background, captions, heading, keys);
-    });
-}
-
-} // namespace
 
 void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
     navigator.registerScreen(QStringLiteral("Form1"), [config](Navigator& nav) {
@@ -68,20 +44,10 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
             return new TroubleCodeScreen(nav, def, *link);
         });
 
-    placeholder(navigator, "Form30", "monitor", {"f1", "f2", "f3", "f4", "f5_exit"},
-                QStringLiteral("LOGGING  DATA  FILE  BOX"),
-                {{KeyCode::Enter,
-                  [](Navigator& nav) {
-                      nav.ShowForward(nav.FileBoxCaller == 0 ? "Form19" : "Form5");
-                      nav.unload("Form30");
-                  }},
-                 {KeyCode::F5, [](Navigator& nav) {
-                      nav.ShowBack(nav.FileBoxCaller == 0 ? "Form15" : "Form1");
-                      nav.unload("Form30");
-                  }}});
-    placeholder(navigator, "Form19", "monitor", {"f1_start", "f2", "f3", "f4", "f5"}, QString(),
-                {backAndUnload(KeyCode::F2, "Form19", "Form30")});
-    placeholder(navigator, "Form5", "monitor", {"f1", "f2", "f3", "f4", "f5_exit"}, QString(),
-                {backAndUnload(KeyCode::F5, "Form5", "Form30")});
+    navigator.registerScreen("Form30", [](Navigator& nav) { return new FileBoxScreen(nav); });
+    navigator.registerScreen("Form19",
+                             [link](Navigator& nav) { return new LoggingScreen(nav, *link); });
+    navigator.registerScreen("Form5",
+                             [link](Navigator& nav) { return new ReplayScreen(nav, *link); });
     navigator.registerScreen("Form4", [](Navigator& nav) { return new SetupScreen(nav); });
 }

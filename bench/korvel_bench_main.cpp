@@ -6,8 +6,12 @@
 // Monitors: runs each of the five monitor screens in the real window (offscreen) against the
 // in-process simulated vehicle and prints passes per second against the line's limit, CPU
 // time per second, and the time from a reply's last byte to the repaint of its control.
+// Memory: opens every screen once in the real window and prints the resident size after each
+// first showing (run it alone, or first, so that the figures are not the other parts' too).
 
 #include "ecu_link.h"
+#include "logging_bench.h"
+#include "memory_bench.h"
 #include "monitor_bench.h"
 #include "qt_serial_control.h"
 #include "sim_ecu.h"
@@ -18,6 +22,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 
 #include <cstdio>
@@ -192,6 +197,26 @@ bool printMonitorTable(const QList<MonitorBench::Result>& results, double second
     return allMet;
 }
 
+constexpr double ResidentTargetMb = 90;
+
+// Memory table; true when the program stays under the target after visiting every screen.
+bool printMemoryTable(const QList<MemoryBench::Step>& steps) {
+    std::printf("Resident size after each screen is first shown, main window on the \"%s\" "
+                "platform\n\n",
+                qPrintable(QGuiApplication::platformName()));
+    std::printf("%-8s | %12s | %9s | %s\n", "screen", "resident MiB", "added", "shared pictures");
+    std::printf("%s\n", QByteArray(8 + 3 + 12 + 3 + 9 + 3 + 20, '-').constData());
+    double before = 0;
+    for (const MemoryBench::Step& s : steps) {
+        std::printf("%-8s | %12.1f | %+9.1f | %d, %.1f MiB\n", qPrintable(s.screen), s.residentMb,
+                    before > 0 ? s.residentMb - before : 0.0, s.pictures, s.picturesMb);
+        before = s.residentMb;
+    }
+    std::printf("\ntarget: < %.0f MiB resident after every screen has been shown\n",
+                ResidentTargetMb);
+    return !steps.isEmpty() && steps.last().residentMb < ResidentTargetMb;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -208,22 +233,31 @@ int main(int argc, char* argv[]) {
                                            QStringLiteral("s"), QStringLiteral("10"));
     const QCommandLineOption simOption(QStringLiteral("sim"), QStringLiteral("Path of korvel-sim."),
                                        QStringLiteral("path"), QStringLiteral(KORVEL_SIM_PATH));
-    const QCommandLineOption onlyOption(QStringLiteral("only"),
-                                        QStringLiteral("Run one part only: link or monitors."),
-                                        QStringLiteral("part"));
+    const QCommandLineOption onlyOption(
+        QStringLiteral("only"),
+        QStringLiteral("Run one part only: memory, link, monitors or logging."),
+        QStringLiteral("part"));
     const QCommandLineOption verboseOption(
         QStringLiteral("verbose"), QStringLiteral("List stray and slow repaints of the monitors."));
     parser.addOptions({secondsOption, simOption, onlyOption, verboseOption});
     parser.process(app);
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
     const QString only = parser.value(onlyOption);
-    if (!only.isEmpty() && only != QLatin1String("link") && only != QLatin1String("monitors")) {
-        std::fprintf(stderr, "korvel-bench: --only takes link or monitors\n");
+    const QStringList parts{QStringLiteral("memory"), QStringLiteral("link"),
+                            QStringLiteral("monitors"), QStringLiteral("logging")};
+    if (!only.isEmpty() && !parts.contains(only)) {
+        std::fprintf(stderr, "korvel-bench: --only takes memory, link, monitors or logging\n");
         return 2;
     }
+    auto runs = [&](const char* part) { return only.isEmpty() || only == QLatin1String(part); };
 
     bool allMet = true;
-    if (only != QLatin1String("monitors")) {
+    if (runs("memory")) {
+        allMet = printMemoryTable(MemoryBench::run()) && allMet;
+        if (only.isEmpty())
+            std::printf("\n");
+    }
+    if (runs("link")) {
         QList<Result> results;
         if (auto pty = runOverPty(parser.value(simOption), seconds))
             results.append(*pty);
@@ -240,13 +274,19 @@ int main(int argc, char* argv[]) {
         results.append(run(QStringLiteral("in-process SimulatedVehicle"), vehicle, seconds));
         allMet = printLinkTable(results, seconds) && allMet;
     }
-    if (only != QLatin1String("link")) {
+    if (runs("monitors")) {
         if (only.isEmpty())
             std::printf("\n");
         MonitorBench bench(seconds);
         bench.setVerbose(parser.isSet(verboseOption));
         const QList<MonitorBench::Result> results = bench.run();
         allMet = printMonitorTable(results, seconds) && allMet;
+    }
+    if (runs("logging")) {
+        if (only.isEmpty())
+            std::printf("\n");
+        LoggingBench bench(seconds);
+        allMet = printLoggingTable(bench.run(), seconds) && allMet;
     }
     return allMet ? 0 : 1;
 }

@@ -110,7 +110,7 @@ public:
         m_link->m_receive = state;
         m_link->m_receive.active = true;
         m_link->m_assembler.begin(state.mode, state.count);
-        m_link->m_reportDue = m_link->m_resendDue = m_link->m_partialDue = false;
+        m_link->m_resendDue = m_link->m_partialDue = false;
         m_link->m_bytesSinceSend = false;
         m_link->m_droppedFrames = 0;
         m_link->m_reportTimer.start(m_link->m_timing.silenceMs);
@@ -155,7 +155,12 @@ EcuLink::EcuLink(QObject* parent) : QObject(parent) {
             wakeInnermostWait();
         });
     };
-    flagAndWake(m_reportTimer, m_reportDue);
+    // The report goes out at once, even while a key handler runs inside the wait.
+    m_reportTimer.setSingleShot(true);
+    connect(&m_reportTimer, &QTimer::timeout, this, [this] {
+        if (m_receive.active)
+            reportNoAnswer();
+    });
     flagAndWake(m_resendTimer, m_resendDue);
     flagAndWake(m_partialTimer, m_partialDue);
 }
@@ -254,7 +259,7 @@ LinkReply EcuLink::receive(const ReceiveState& what) {
     for (;;) {
         if (!m_serial || !m_serial->isOpen())
             throw LinkStopped{LinkStopped::Reason::LineLost};
-        if (m_serial->bytesWaiting() == 0 && !m_reportDue && !m_resendDue && !m_partialDue) {
+        if (m_serial->bytesWaiting() == 0 && !m_resendDue && !m_partialDue) {
             waitForWake(generation, true);
             continue;
         }
@@ -343,10 +348,6 @@ LinkReply EcuLink::receive(const ReceiveState& what) {
             m_partialTimer.stop();
             m_partialDue = false;
             setReadThreshold(1);
-        }
-        if (m_reportDue) {
-            m_reportDue = false;
-            reportNoAnswer();
         }
         if (m_resendDue) {
             m_resendDue = false;

@@ -254,7 +254,6 @@ private:
     QTimer m_reportTimer;
     QTimer m_resendTimer;
     QTimer m_partialTimer;
-    bool m_reportDue = false;
     bool m_resendDue = false;
     bool m_partialDue = false;
     bool m_partialChecked = false; // the read threshold was lifted to look at what is there

@@ -3,10 +3,11 @@
 #include "live_items.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
+#include <array>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 // One write of a row, in the order the row makes them.
@@ -41,7 +42,7 @@ struct MonitorRow {
     std::vector<RowStep> steps;
 };
 
-// A level bar with its scale, caption, value text and unit.
+// A level bar with its scale, caption, value text and unit, placed by the bar's top left.
 struct GaugeDef {
     int index;
     const char16_t* caption; // nullptr where a caption spans two bars
@@ -59,6 +60,21 @@ struct SharedCaption {
     int x, y, width;
 };
 
+// A round meter and the unit label under its hub.
+struct MeterDef {
+    const char16_t* caption;
+    const char16_t* unit;
+    float high;
+    float zoneFrom, zoneTo; // the red zone
+    QRect box;              // CBMeterX1
+    QRect unitBox;          // CBRLabel1
+};
+
+// A column of lamps; every lamp in it is as wide as the column.
+struct LampColumn {
+    int x, width;
+};
+
 // One lamp: a bit of a reply byte shown as a label's background.
 struct LampDef {
     std::uint8_t pid;
@@ -66,8 +82,9 @@ struct LampDef {
     std::uint8_t mask;
     int index;
     const char16_t* caption;
-    int x, y;
-    int onlyFormat; // 0: every reply; else only a reply with this format byte
+    int column; // into the monitor's lamp columns
+    int y;
+    int onlyFormat = 0; // 0: every reply; else only a reply with this format byte
 };
 
 struct LampGroup {
@@ -77,26 +94,23 @@ struct LampGroup {
 
 struct MonitorDefinition {
     QString id;
-    QString menu;       // where F5 leads back
-    QString background; // picture name
-    QString speedCaption;
+    QString menu;         // where F5 leads back
+    QString background;   // picture name
     bool logging = false; // F3 LOGGING and the analog-input panel
+    std::array<MeterDef, 2> meters;
+    QRect readout; // CBDigit1(0), over the speed meter
     std::vector<GaugeDef> gauges;
-    std::vector<SharedCaption> sharedCaptions;
+    std::vector<SharedCaption> sharedCaptions = {};
     std::vector<MonitorRow> rows;
-    std::vector<LampGroup> lampGroups;
-    int lampWidth, lampHeight;
-    double lampPoints;
-    QColor lampText;
-    // Lamp widths by the x of their column, where the columns differ (the engine monitor);
-    // a lamp in no listed column is lampWidth wide.
-    std::vector<std::pair<int, int>> lampColumnWidths = {};
+    std::vector<LampGroup> lampGroups = {};
+    std::vector<LampColumn> lampColumns = {};
+    int lampHeight = 0;
+    double lampPoints = 9;
+    QColor lampText = {};
 
-    int lampWidthAt(int x) const {
-        for (const auto& [columnX, width] : lampColumnWidths)
-            if (columnX == x)
-                return width;
-        return lampWidth;
+    QRect lampBox(const LampDef& lamp) const {
+        const LampColumn& column = lampColumns.at(lamp.column);
+        return QRect(column.x, lamp.y, column.width, lampHeight);
     }
 };
 

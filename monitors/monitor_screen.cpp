@@ -11,6 +11,7 @@
 #include "navigator.h"
 #include "number_format.h"
 #include "screen_fonts.h"
+#include "text_fit.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -22,11 +23,6 @@ const QString kGuidance =
 
 QString name(const char* array, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
-}
-
-void setTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text)
-        label->setText(text);
 }
 
 void setLamp(QLabel* lamp, bool on) {
@@ -94,30 +90,24 @@ void MonitorScreen::buildGauges() {
         addLabel(name("Label1", c.index), QString::fromUtf16(c.text), QRect(c.x, c.y, c.width, 15),
                  captionFont, White, Qt::AlignLeft);
 
-    struct MeterDef {
-        int x;
-        float high, zoneFrom, zoneTo;
-        QString caption, unit;
-    };
-    const MeterDef meters[2] = {{248, 10, 8, 9, QStringLiteral("RPM"), QStringLiteral("x1000")},
-                                {408, 280, 100, 120, m_def.speedCaption, QStringLiteral("km/h")}};
     for (int i = 0; i < 2; ++i) {
+        const MeterDef& m = m_def.meters[i];
         auto* meter = new CBMeterX(this);
         meter->setObjectName(name("CBMeterX1", i));
-        meter->setGeometry(meters[i].x, 64, 145, 145);
-        meter->setRange(0, meters[i].high);
-        meter->setCaption(meters[i].caption);
-        meter->setZone(meters[i].zoneFrom, meters[i].zoneTo);
+        meter->setGeometry(m.box);
+        meter->setRange(0, m.high);
+        meter->setCaption(QString::fromUtf16(m.caption));
+        meter->setZone(m.zoneFrom, m.zoneTo);
         meter->clearValue();
         m_meters[i] = meter;
         auto* unit = new CBRLabel(this);
         unit->setObjectName(name("CBRLabel1", i));
-        unit->setGeometry(meters[i].x + 48, 184, 49, 13);
-        unit->setText(meters[i].unit);
+        unit->setGeometry(m.unitBox);
+        unit->setText(QString::fromUtf16(m.unit));
     }
     m_digit = new CBDigit(this);
     m_digit->setObjectName(QStringLiteral("CBDigit1_0"));
-    m_digit->setGeometry(496, 145, 41, 25);
+    m_digit->setGeometry(m_def.readout);
     m_digit->clearValue();
 }
 
@@ -125,10 +115,9 @@ void MonitorScreen::buildLamps() {
     const QFont font = ScreenFonts::font(ScreenFonts::Gothic, m_def.lampPoints, true);
     for (const LampGroup& group : m_def.lampGroups) {
         for (const LampDef& lamp : group.lamps) {
-            const int width = m_def.lampWidthAt(lamp.x);
             QLabel* label =
                 addLabel(name(group.array, lamp.index), QString::fromUtf16(lamp.caption),
-                         QRect(lamp.x, lamp.y, width, m_def.lampHeight), font, m_def.lampText);
+                         m_def.lampBox(lamp), font, m_def.lampText);
             label->setAutoFillBackground(true);
             setLamp(label, false);
             m_lamps.insert(&lamp, label);
@@ -146,7 +135,7 @@ void MonitorScreen::buildAnalogPanel() {
     static const Column columns[4] = {
         {456, "A/F", ":1"}, {520, "BOOST", "bar"}, {600, "FUEL-P", "K"}, {664, "VOLT", "V"}};
     const QFont small = ScreenFonts::font(ScreenFonts::Gothic, 9, true);
-    const QFont value = ScreenFonts::font(ScreenFonts::SmallFonts, 13.5, true);
+    const QFont value = ScreenFonts::font(ScreenFonts::SmallFonts, 13.5);
     for (int c = 1; c <= 4; ++c) {
         const Column& col = columns[c - 1];
         addLabel(QStringLiteral("AnalogName_%1").arg(c), QLatin1String(col.name),
@@ -243,7 +232,7 @@ void MonitorScreen::applyRow(const MonitorRow& row) {
         switch (step.kind) {
         case RowStep::LevelAndText:
             m_levels.value(step.index)->setValue(value);
-            setTextIfChanged(m_valueTexts.value(step.index),
+            TextFit::setText(m_valueTexts.value(step.index),
                              formatNumber(value, QLatin1String(step.pattern)));
             break;
         case RowStep::Meter:
@@ -276,7 +265,7 @@ void MonitorScreen::showAnalogInputs() {
     const auto& rx = link().RxData;
     for (int c = 1; c <= 4; ++c) {
         const float value = AdCalibration.valueOf(c, rx[5 + c]);
-        setTextIfChanged(m_analog[c], formatNumber(value, c == 1 ? QStringLiteral("#0.0")
+        TextFit::setText(m_analog[c], formatNumber(value, c == 1 ? QStringLiteral("#0.0")
                                                                  : QStringLiteral("#0.00")));
     }
 }

@@ -1,8 +1,11 @@
 #include "screen.h"
 
+#include "picture_cache.h"
 #include "screen_fonts.h"
+#include "text_fit.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 Screen::Screen(const QString& id, Navigator& navigator, QWidget* parent)
@@ -13,10 +16,14 @@ Screen::Screen(const QString& id, Navigator& navigator, QWidget* parent)
 }
 
 void Screen::setBackground(const QString& name) {
-    m_background = QPixmap(QStringLiteral(":/assets/backgrounds/%1.png").arg(name));
-    // The pictures are drawn at twice the screen size for scaled displays.
-    m_background.setDevicePixelRatio(double(m_background.width()) / Width);
+    m_backgroundPath = QStringLiteral(":/assets/backgrounds/%1.png").arg(name);
+    loadBackground(devicePixelRatioF());
     update();
+}
+
+void Screen::loadBackground(qreal ratio) {
+    m_backgroundRatio = ratio;
+    m_background = PictureCache::picture(m_backgroundPath, size(), ratio);
 }
 
 QLabel* Screen::addLabel(const QString& name, const QString& text, const QRect& box,
@@ -29,12 +36,14 @@ QLabel* Screen::addLabel(const QString& name, const QString& text, const QRect& 
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
+    TextFit::fitLabel(label);
     return label;
 }
 
 QLabel* Screen::addKeyCaption(const QString& name, int key, const QString& picture) {
-    QPixmap pixmap(QStringLiteral(":/assets/keys/%1.png").arg(picture));
-    pixmap.setDevicePixelRatio(double(pixmap.width()) / CaptionW);
+    const QPixmap pixmap =
+        PictureCache::picture(QStringLiteral(":/assets/keys/%1.png").arg(picture),
+                              QSize(CaptionW, CaptionH), devicePixelRatioF());
     auto* label = new QLabel(this);
     label->setObjectName(name);
     label->setGeometry(captionX(key), CaptionY, CaptionW, CaptionH);
@@ -73,6 +82,11 @@ void Screen::setBottomText(const QString& text) {
         m_bottomLine->setText(text);
 }
 
+void Screen::setGuidance(const QString& text) {
+    setBottomText(text);
+    showOperatorMessage(QString());
+}
+
 void Screen::showOperatorMessage(const QString& text) {
     if (!m_bottomLine)
         return;
@@ -81,13 +95,21 @@ void Screen::showOperatorMessage(const QString& text) {
     // A message stands out in yellow; the screen's own line is cyan.
     p.setColor(QPalette::WindowText, text.isEmpty() ? ScreenColors::Cyan : ScreenColors::Yellow);
     m_bottomLine->setPalette(p);
-    m_bottomLine->setText(text.isEmpty() ? m_bottomText : text);
+    TextFit::setText(m_bottomLine, text.isEmpty() ? m_bottomText : text);
 }
 
-void Screen::paintEvent(QPaintEvent*) {
+void Screen::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (m_background.isNull())
-        painter.fillRect(rect(), Qt::black);
-    else
-        painter.drawPixmap(0, 0, m_background);
+    if (!m_backgroundPath.isEmpty() && painter.device()->devicePixelRatioF() != m_backgroundRatio)
+        loadBackground(painter.device()->devicePixelRatioF());
+    const QRect area = event->rect();
+    if (m_background.isNull()) {
+        painter.fillRect(area, Qt::black);
+        return;
+    }
+    // The picture is already at the device's scale: a repaint copies only the part it needs.
+    const qreal ratio = m_background.devicePixelRatio();
+    painter.drawPixmap(
+        QRectF(area), m_background,
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }

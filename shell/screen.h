@@ -55,11 +55,17 @@ protected:
     // Changes the screen's own bottom-line text; a message on show keeps the line until it
     // is cleared, and the new text shows then.
     void setBottomText(const QString& text);
+    // Replaces the screen's own text and shows it at once, in place of any message.
+    void setGuidance(const QString& text);
 
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void loadBackground(qreal ratio);
+
     Navigator& m_navigator;
+    QString m_backgroundPath;
+    qreal m_backgroundRatio = 1;
     QPixmap m_background;
     QLabel* m_bottomLine = nullptr;
     QLabel* m_simulationMarker = nullptr;

@@ -21,3 +21,10 @@ void TextFit::fitLabel(QLabel* label) {
     label->setFont(fontFitting(label->font(), label->text(),
                                label->contentsRect().width() - 2 * label->margin()));
 }
+
+void TextFit::setText(QLabel* label, const QString& text) {
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    fitLabel(label);
+}

@@ -13,4 +13,6 @@ namespace TextFit {
 QFont fontFitting(QFont font, const QString& text, int width);
 // Fits the label's text to the label's width (call again whenever the text changes).
 void fitLabel(QLabel* label);
+// Gives the label a new text, fitted to its width; an unchanged text costs nothing.
+void setText(QLabel* label, const QString& text);
 } // namespace TextFit

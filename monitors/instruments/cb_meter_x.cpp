@@ -1,6 +1,7 @@
 #include "cb_meter_x.h"
 
 #include "gauge_geometry.h"
+#include "text_fit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -29,6 +30,10 @@ constexpr double kNeedleLength = 60;
 constexpr double kNeedleTail = 12;
 constexpr double kHubRadius = 6.5;
 constexpr int kMaxMajorSteps = 10;
+constexpr double kTextPixelSize = 10;
+// The caption's band above the hub, and the least gap it keeps from a number.
+const QRectF kCaptionBand(-45, -27, 90, 16);
+constexpr double kCaptionGap = 2;
 
 const QColor kTickColor(230, 237, 244);
 const QColor kMinorTickColor(159, 176, 194);
@@ -170,29 +175,64 @@ void CBMeterX::paintStaticLayer(QPainter& p) {
                    polar(major ? kMajorTickInner : kMinorTickInner, angle));
     }
 
+    p.setFont(instrumentFont(kTextPixelSize, true));
+    p.setPen(kTickColor);
+    for (const Number& n : numbers())
+        p.drawText(n.bounds, Qt::AlignCenter, n.text);
+
+    if (!m_caption.isEmpty()) {
+        p.setFont(captionFont());
+        p.setPen(kCaptionColor);
+        p.drawText(captionBox(), Qt::AlignCenter, m_caption);
+    }
+}
+
+QList<CBMeterX::Number> CBMeterX::numbers() const {
+    const double low = m_minimum;
+    const double high = m_maximum;
+    const double span = high - low;
+    if (!(span != 0) || !std::isfinite(span))
+        return {};
+    const double step = std::copysign(GaugeGeometry::niceStep(span, kMaxMajorSteps), span);
+    const int majorCount = int(std::floor(span / step + 1e-6));
     // Number every major tick, or every other one when neighbours would touch.
-    const QFont numberFont = instrumentFont(10, true);
-    const QFontMetricsF metrics(numberFont);
+    const QFontMetricsF metrics(instrumentFont(kTextPixelSize, true));
     double widest = 0;
     for (int i = 0; i <= majorCount; ++i)
         widest = std::max(widest, metrics.horizontalAdvance(tickLabel(low + step * i, step)));
     const double gap = kNumberRadius * std::fabs(kSpanDeg / (span / step)) * std::numbers::pi / 180;
     const int every = gap >= widest + 3 ? 1 : 2;
-    p.setFont(numberFont);
-    p.setPen(kTickColor);
+    QList<Number> result;
     for (int i = 0; i <= majorCount; i += every) {
         const double value = low + step * i;
         const double angle = GaugeGeometry::needleAngle(value, low, high, kStartDeg, kSpanDeg);
         const QPointF at = polar(kNumberRadius, angle);
-        p.drawText(QRectF(at.x() - 20, at.y() - 8, 40, 16), Qt::AlignCenter,
-                   tickLabel(value, step));
+        const QString text = tickLabel(value, step);
+        const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+        result.append({text, QRectF(at - QPointF(size.width(), size.height()) / 2, size)});
     }
+    return result;
+}
 
-    if (!m_caption.isEmpty()) {
-        p.setFont(instrumentFont(10, true));
-        p.setPen(kCaptionColor);
-        p.drawText(QRectF(-45, -27, 90, 16), Qt::AlignCenter, m_caption);
+QRectF CBMeterX::captionBox() const {
+    // As wide as the band allows, centred, clear of every number that reaches into it.
+    double half = kCaptionBand.width() / 2;
+    for (const Number& n : numbers()) {
+        const QRectF& b = n.bounds;
+        if (b.bottom() <= kCaptionBand.top() || b.top() >= kCaptionBand.bottom())
+            continue;
+        if (b.left() >= 0)
+            half = std::min(half, b.left() - kCaptionGap);
+        else if (b.right() <= 0)
+            half = std::min(half, -b.right() - kCaptionGap);
     }
+    half = std::max(half, 0.0);
+    return QRectF(-half, kCaptionBand.top(), 2 * half, kCaptionBand.height());
+}
+
+QFont CBMeterX::captionFont() const {
+    return TextFit::fontFitting(instrumentFont(kTextPixelSize, true), m_caption,
+                                int(std::floor(captionBox().width())));
 }
 
 void CBMeterX::paintEvent(QPaintEvent*) {

@@ -40,6 +40,17 @@ public:
     // Where the needle points now, in degrees counter-clockwise from three o'clock.
     double shownAngle() const;
 
+    // In the dial's own 145 x 145 units around its centre: the numbers of the scale as drawn,
+    // the box the caption may use between them, and the caption's font, narrowed to that box
+    // when the caption is wider.
+    struct Number {
+        QString text;
+        QRectF bounds;
+    };
+    QList<Number> numbers() const;
+    QRectF captionBox() const;
+    QFont captionFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void paintStaticLayer(QPainter& painter) override;

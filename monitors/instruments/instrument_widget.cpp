@@ -27,6 +27,16 @@ void InstrumentWidget::invalidateStaticLayer() {
 
 void InstrumentWidget::drawStaticLayer(QPainter& painter) {
     const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio != devicePixelRatioF()) {
+        // A device at another scale than the window's (a print, a grab at a chosen ratio) is
+        // painted directly: the one cached layer stays at the window's scale.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        paintStaticLayer(painter);
+        painter.restore();
+        return;
+    }
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (!m_staticLayerValid || m_staticLayer.size() != pixels ||
         m_staticLayer.devicePixelRatio() != ratio) {

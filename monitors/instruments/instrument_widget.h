@@ -6,7 +6,7 @@
 class QPainter;
 
 // Common ground of the painted instruments: a nominal size to draw in, a cached static layer
-// at the device's pixel ratio, and a count of the repaints the instrument asked for (the
+// at the window's pixel ratio, and a count of the repaints the instrument asked for (the
 // screens write values on every reply, so an unchanged value must cost nothing).
 // None claims to be opaque: at fractional pixel ratios its edge pixels are shared with what
 // lies beneath, which must be painted first.
@@ -31,8 +31,8 @@ protected:
     // Throws the static layer away (its look changed) and schedules a repaint.
     void invalidateStaticLayer();
 
-    // Draws the static layer at the widget's origin, rebuilding it when the size, the pixel
-    // ratio of the painted device or the look changed.
+    // Draws the static layer at the widget's origin, rebuilding it when the size, the window's
+    // pixel ratio or the look changed; a device at another ratio gets the layer painted afresh.
     void drawStaticLayer(QPainter& painter);
 
     // Paints the static layer in logical pixels of the widget's current size.

@@ -1,4 +1,5 @@
 #include "ad_settings.h"
+#include "ecu_frames.h"
 #include "ecu_link.h"
 #include "fake_serial_control.h"
 #include "main_window.h"
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+using namespace EcuFrames;
 
 namespace {
 
@@ -65,13 +68,6 @@ QStringList tableFrames(int count) {
         frames << frame;
     }
     return frames;
-}
-
-int occurrences(const QByteArray& haystack, const QByteArray& needle) {
-    int n = 0;
-    for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + 1))
-        ++n;
-    return n;
 }
 
 QList<int> keysTo(const QString& screen) {

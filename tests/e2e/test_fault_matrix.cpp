@@ -9,12 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -27,7 +29,28 @@ enum class Scenario {
     KillMidLoop,     // the adapter goes while the loop runs, then comes back at the same path
     KillDuringStop,  // the adapter goes during the stop sequence, then comes back
     PortWillNotOpen, // the device cannot be opened at all
+    // While recording a log box:
+    KillMidRecording,      // the adapter goes, then comes back at the same path
+    RemoveLogMidRecording, // the log file is removed under the recording
+    CloseMidRecording,     // the window is closed (as on SIGTERM)
 };
+
+// Records whole in the log file, each with a time; -1 when the file is not whole records.
+int wholeRecords(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() % 150 != 0)
+        return -1;
+    for (qsizetype at = 0; at < bytes.size(); at += 150) {
+        float time = 0;
+        std::memcpy(&time, bytes.constData() + at + 76, sizeof time);
+        if (!(time > 0))
+            return -1;
+    }
+    return int(bytes.size() / 150);
+}
 
 } // namespace
 
@@ -136,7 +159,7 @@ private Q_SLOTS:
             << QStringList{"--fault", "refuse"} << engine << Scenario::RunThenStop
             << QStringLiteral("ReadPid0E") << QStringList{"RX 83 F0 13 7F 01 12", endCommand};
         QTest::newRow("noise bytes between answers")
-            << QStringList{"--fault", "noise", "--fault-every", "2"} << engine
+            << QStringList{"--fault", "noise", "--fault-every", "2", "--mode", "wire"} << engine
             << Scenario::RunThenStop << QString()
             << QStringList{"dropped (no frame from the ECU starts here)", endCommand};
         QTest::newRow("floods of junk")
@@ -157,6 +180,17 @@ private Q_SLOTS:
         QTest::newRow("adapter gone during the stop sequence")
             << QStringList{} << engine << Scenario::KillDuringStop << QString()
             << QStringList{"stop sequence ended", "reopened"};
+        const QList<int> recording{Qt::Key_F1, Qt::Key_F1, Qt::Key_F1, Qt::Key_F3, Qt::Key_Return};
+        QTest::newRow("adapter gone mid-recording")
+            << QStringList{} << recording << Scenario::KillMidRecording
+            << QStringLiteral("アダプターとの接続が切れました")
+            << QStringList{"line lost", "reopened"};
+        QTest::newRow("log file removed mid-recording")
+            << QStringList{} << recording << Scenario::RemoveLogMidRecording
+            << QStringLiteral("ログを書き込めない") << QStringList{endCommand};
+        QTest::newRow("window closed mid-recording")
+            << QStringList{} << recording << Scenario::CloseMidRecording << QString()
+            << QStringList{"waits aborted"};
         QTest::newRow("port missing")
             << QStringList{} << QList<int>{Qt::Key_F1} << Scenario::PortWillNotOpen
             << QStringLiteral("missing") << QStringList{};
@@ -199,9 +233,12 @@ private Q_SLOTS:
         for (int key : path)
             press(key);
         auto* loop = qobject_cast<LoopScreen*>(screen());
-        QVERIFY(loop);
+        const QString logFile = m_dir.filePath(QStringLiteral("0001.ENG"));
+        const bool recording = screen()->id() == QLatin1String("Form19");
+        QVERIFY(loop || recording);
         const QString pidRequest = QStringLiteral("TX 82 13 F0 01");
         const int before = count(pidRequest);
+        auto recorded = [&](int records) { return QFileInfo(logFile).size() >= 150 * records; };
 
         switch (scenario) {
         case Scenario::RunThenStop:
@@ -248,10 +285,57 @@ private Q_SLOTS:
                 return again;
             }));
             break;
+        case Scenario::KillMidRecording:
+            QVERIFY(runLoop([&] {
+                if (!recorded(3))
+                    return false;
+                killSim();
+                return true;
+            }));
+            QCOMPARE(screen()->id(), QStringLiteral("Form30"));
+            QVERIFY2(bottom().contains(seen), qPrintable(bottom()));
+            QVERIFY(wholeRecords(logFile) >= 3);
+            QVERIFY(startSim(simArgs));
+            press(Qt::Key_Return); // the same box again
+            QCOMPARE(screen()->id(), QStringLiteral("Form19"));
+            QVERIFY(runLoop([&] {
+                if (!recorded(3))
+                    return false;
+                press(Qt::Key_F2);
+                return true;
+            }));
+            QCOMPARE(screen()->id(), QStringLiteral("Form30"));
+            QVERIFY(wholeRecords(logFile) >= 3);
+            break;
+        case Scenario::RemoveLogMidRecording:
+            QVERIFY(runLoop([&] {
+                if (!recorded(3))
+                    return false;
+                QFile::remove(logFile);
+                return true;
+            }));
+            QCOMPARE(screen()->id(), QStringLiteral("Form30"));
+            QVERIFY2(bottom().contains(seen), qPrintable(bottom()));
+            break;
+        case Scenario::CloseMidRecording: {
+            int atClose = 0;
+            QVERIFY(runLoop([&] {
+                if (!recorded(3))
+                    return false;
+                atClose = wholeRecords(logFile);
+                m_program->window().close();
+                return true;
+            }));
+            // Every record complete at the close is kept, and nothing half-written follows.
+            QVERIFY(atClose >= 3);
+            QVERIFY(wholeRecords(logFile) >= atClose);
+            break;
+        }
         case Scenario::PortWillNotOpen:
             break;
         }
-        QCOMPARE(loop->RunState, std::int16_t(0));
+        if (loop)
+            QCOMPARE(loop->RunState, std::int16_t(0));
         if (scenario == Scenario::RunThenStop && !seen.isEmpty())
             QVERIFY2(bottom().contains(seen), qPrintable(bottom()));
         const QString trace = wire();

@@ -1,4 +1,5 @@
 #include "cb_meter_x.h"
+#include "ecu_frames.h"
 #include "ecu_link.h"
 #include "monitor_screen.h"
 #include "program_fixture.h"
@@ -22,10 +23,6 @@ QByteArray hex(const char* text) {
 QByteArray sum(const QByteArray& bytes) {
     return RequestTable::withChecksum(bytes);
 }
-QByteArray reply(int pid, const char* values) {
-    const QByteArray data = QByteArray(1, char(0x41)) + char(pid) + hex(values);
-    return sum(QByteArray(1, char(0x80 + data.size())) + hex("F013") + data);
-}
 QByteArray request(int pid) {
     return RequestTable::pid(quint8(pid)).bytes;
 }
@@ -47,12 +44,6 @@ const char* valuesOf(int pid) {
     }
 }
 const int Pids[] = {0x05, 0x0C, 0x0D, 0x0E, 0x10, 0x11};
-int occurrences(const QByteArray& haystack, const QByteArray& needle) {
-    int n = 0;
-    for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + 1))
-        ++n;
-    return n;
-}
 
 } // namespace
 
@@ -74,13 +65,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refused");    // the ECU refuses this request every time
         QTest::addColumn<QString>("message"); // part of the bottom line afterwards, if any
 
-        const QByteArray good0C = reply(0x0C, valuesOf(0x0C));
+        const QByteArray good0C = EcuFrames::reply(0x0C, hex(valuesOf(0x0C)));
         QTest::newRow("noise byte before the answer")
             << 0x0C << hex("C0") + good0C << false << QString();
         QTest::newRow("noise byte after the answer, into the next wait")
-            << 0x05 << reply(0x05, valuesOf(0x05)) + hex("C0") << false << QString();
+            << 0x05 << EcuFrames::reply(0x05, hex(valuesOf(0x05))) + hex("C0") << false
+            << QString();
         QTest::newRow("extra copy of the previous answer")
-            << 0x0C << reply(0x05, valuesOf(0x05)) + good0C << false << QString();
+            << 0x0C << EcuFrames::reply(0x05, hex(valuesOf(0x05))) + good0C << false << QString();
         QTest::newRow("truncated answer") << 0x0C << good0C.left(5) << false << QString();
         QTest::newRow("length byte promises more")
             << 0x0C << QByteArray(1, char(0x87)) + good0C.mid(1) << false << QString();
@@ -117,22 +109,23 @@ private Q_SLOTS:
         FakeSerialControl& fake = p.fake();
         fake.answer(RequestTable::start().bytes, RequestTable::start().bytes);
         fake.answer(RequestTable::end().bytes, RequestTable::end().bytes);
-        fake.answer(request(0x00), reply(0x00, "081D8000")); // 05; 0C 0D 0E 10; 11
-        fake.answer(request(0xB0), reply(0xB0, "00000000"));
-        fake.answer(request(0xE0), reply(0xE0, "00000000"));
+        fake.answer(request(0x00), EcuFrames::reply(0x00, hex("081D8000"))); // 05; 0C 0D 0E 10; 11
+        fake.answer(request(0xB0), EcuFrames::reply(0xB0, hex("00000000")));
+        fake.answer(request(0xE0), EcuFrames::reply(0xE0, hex("00000000")));
         // The fault on the third asking (every time when refused), good answers otherwise.
         for (int p2 : Pids) {
             if (p2 == pid) {
-                fake.answer(request(pid), reply(pid, valuesOf(pid)), refused ? 0 : 2);
+                fake.answer(request(pid), EcuFrames::reply(pid, hex(valuesOf(pid))),
+                            refused ? 0 : 2);
                 fake.answer(request(pid), bad, refused ? -1 : 1);
             }
-            fake.answer(request(p2), reply(p2, valuesOf(p2)));
+            fake.answer(request(p2), EcuFrames::reply(p2, hex(valuesOf(p2))));
         }
 
         // Stop once the pass has gone round three times after the fault.
         bool reached = false;
         QObject::connect(&fake, &FakeSerialControl::wrote, monitor, [&] {
-            if (!reached && occurrences(fake.writtenBytes(), request(0x11)) >= 6) {
+            if (!reached && EcuFrames::occurrences(fake.writtenBytes(), request(0x11)) >= 6) {
                 reached = true;
                 QTimer::singleShot(0, monitor, [&] { p.press(Qt::Key_F2); });
             }

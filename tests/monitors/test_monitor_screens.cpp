@@ -2,53 +2,37 @@
 #include "cb_digit.h"
 #include "cb_level.h"
 #include "cb_meter_x.h"
+#include "ecu_frames.h"
 #include "ecu_link.h"
 #include "fake_serial_control.h"
+#include "loop_driver.h"
 #include "main_window.h"
 #include "monitor_screen.h"
 #include "navigator.h"
 #include "program.h"
 #include "screen.h"
+#include "settings_guard.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 
 using Keys = QList<int>;
 
+using namespace EcuFrames;
+
 namespace {
-
-QByteArray frame(const QByteArray& payload) {
-    QByteArray f;
-    f.append(char(0x80 + payload.size()));
-    f.append(char(0xF0));
-    f.append(char(0x13));
-    f.append(payload);
-    return EcuLink::withChecksum(f);
-}
-
-QByteArray reply(int pid, const QByteArray& values) {
-    return frame(QByteArray(1, char(0x41)) + char(pid) + values);
-}
-
-// The four bytes of a support bitmap that declare `pids` in the range base+1 .. base+32.
-QByteArray bitmap(int base, const QList<int>& pids) {
-    QByteArray bytes(4, '\0');
-    for (int pid : pids) {
-        const int i = pid - base;
-        if (i >= 1 && i <= 32)
-            bytes[(i - 1) / 8] = char(bytes[(i - 1) / 8] | (0x80 >> ((i - 1) % 8)));
-    }
-    return bytes;
-}
 
 Keys pathTo(const QString& screen) {
     const int F1 = Qt::Key_F1, F2 = Qt::Key_F2, F3 = Qt::Key_F3, F4 = Qt::Key_F4;
@@ -61,13 +45,6 @@ Keys pathTo(const QString& screen) {
     if (screen == "Form59")
         return {F1, F3, F1};
     return {F1, F4, F1}; // Form61
-}
-
-int occurrences(const QByteArray& haystack, const QByteArray& needle) {
-    int n = 0;
-    for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + 1))
-        ++n;
-    return n;
 }
 
 } // namespace
@@ -90,6 +67,11 @@ private:
         return w;
     }
     QString text(const QString& name) { return control<QLabel>(name)->text(); }
+    // The label's text in its font is no wider than its box: nothing is cut off.
+    static bool showsWhole(const QLabel* label) {
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+               label->contentsRect().width();
+    }
     bool lampOn(const QString& name) { return control<QLabel>(name)->property("lampOn").toBool(); }
     void press(int key) { QTest::keyClick(m_window, Qt::Key(key)); }
 
@@ -113,24 +95,9 @@ private:
     // F1; once the loop has written `request` `times` times, `action` runs inside the loop's
     // wait and must end the loop. F1 returns when the loop has returned.
     void runLoopAndThen(const QByteArray& request, int times, const std::function<void()>& action) {
-        QTimer poll;
-        bool fired = false;
-        QElapsedTimer guard;
-        guard.start();
-        poll.setInterval(1);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            const bool reached = occurrences(m_fake->writtenBytes(), request) >= times;
-            if (!reached && guard.elapsed() < 20000)
-                return;
-            poll.stop();
-            fired = reached;
-            if (reached)
-                action();
-            else
-                press(Qt::Key_F2);
-        });
-        poll.start();
-        press(Qt::Key_F1);
+        const bool fired = driveLoop(
+            *m_fake, request, times, [this] { press(Qt::Key_F1); }, action,
+            [this] { press(Qt::Key_F2); });
         QVERIFY2(fired, "the loop never sent the awaited request");
         QCOMPARE(monitor()->RunState, std::int16_t(0));
     }
@@ -142,6 +109,28 @@ private:
                 during();
             press(Qt::Key_F2);
         });
+    }
+
+    // Expectations: "Name=text" for a label's text (shown whole), "Name~value" for a meter
+    // needle, bar or readout value, "Name:on" / "Name:off" for a lamp.
+    void checkShown(const QStringList& expect) {
+        for (const QString& e : expect) {
+            if (e.contains('=')) {
+                const QStringList p = e.split('=');
+                QCOMPARE(text(p[0]), p[1]);
+                QVERIFY2(showsWhole(control<QLabel>(p[0])), qPrintable(e));
+            } else if (e.contains('~')) {
+                const QStringList p = e.split('~');
+                QWidget* w = control(p[0]);
+                const char* property = qobject_cast<CBMeterX*>(w) ? "NeedleValue" : "Value";
+                const float shown = w->property(property).toFloat();
+                QVERIFY2(std::abs(shown - p[1].toFloat()) < 1e-3f,
+                         qPrintable(QStringLiteral("%1 shows %2").arg(p[0]).arg(shown)));
+            } else {
+                const QStringList p = e.split(':');
+                QVERIFY2(lampOn(p[0]) == (p[1] == "on"), qPrintable(e));
+            }
+        }
     }
 
 private Q_SLOTS:
@@ -172,8 +161,7 @@ private Q_SLOTS:
         m_window = nullptr;
     }
 
-    // Reply bytes → what the screen shows. Expectations: "Name=text" for a label's text,
-    // "Name~value" for a meter needle, bar or readout value, "Name:on" / "Name:off" for a lamp.
+    // Reply bytes → what the screen shows (expectations as checkShown takes them).
     void rowsDecode_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("pid");
@@ -230,6 +218,17 @@ private Q_SLOTS:
             {"Label12_0:off", "Label12_2:off", "Label12_7:off"});
         row("ect shift lamps of B", "Form59", 0xF9, "010F",
             {"Label12_7:on", "Label12_12:on", "Label12_15:on"});
+        row("ect lock-up and solenoid lamps on", "Form59", 0xF8, "38",
+            {"Label12_18:on", "Label12_19:on", "Label12_20:on"});
+        row("ect F8 bits without lamps", "Form59", 0xF8, "C7",
+            {"Label12_18:off", "Label12_19:off", "Label12_20:off"});
+        row("ect duty lamps on", "Form59", 0xFB, "0F",
+            {"Label12_21:on", "Label12_22:on", "Label12_23:on", "Label12_24:on"});
+        row("ect FB bits without lamps", "Form59", 0xFB, "F0",
+            {"Label12_21:off", "Label12_22:off", "Label12_23:off", "Label12_24:off"});
+        row("cruise lamps of F on", "Form61", 0xB9, "0000000000 CF",
+            {"Label8_16:on", "Label8_17:on", "Label8_20:on", "Label8_21:on", "Label8_22:on",
+             "Label8_23:on"});
         row("cruise acceleration lowest", "Form61", 0xB9, "0000000000 00", {"Label3_4=-2126.4"});
         row("cruise acceleration zero", "Form61", 0xB9, "67D4000000 00", {"Label3_4=0.0"});
         row("cruise acceleration highest", "Form61", 0xB9, "FFFF000000 00", {"Label3_4=3116.4"});
@@ -255,22 +254,7 @@ private Q_SLOTS:
         scriptAdapter({pid});
         m_fake->answer(EcuLink::requestFrame(pid), reply(pid, values));
         runUntil(EcuLink::requestFrame(pid), 2);
-        for (const QString& e : expect) {
-            if (e.contains('=')) {
-                const QStringList p = e.split('=');
-                QCOMPARE(text(p[0]), p[1]);
-            } else if (e.contains('~')) {
-                const QStringList p = e.split('~');
-                QWidget* w = control(p[0]);
-                const char* property = qobject_cast<CBMeterX*>(w) ? "NeedleValue" : "Value";
-                const float shown = w->property(property).toFloat();
-                QVERIFY2(std::abs(shown - p[1].toFloat()) < 1e-3f,
-                         qPrintable(QStringLiteral("%1 shows %2").arg(p[0]).arg(shown)));
-            } else {
-                const QStringList p = e.split(':');
-                QVERIFY2(lampOn(p[0]) == (p[1] == "on"), qPrintable(e));
-            }
-        }
+        checkShown(expect);
     }
 
     // Only the rows whose PIDs the ECU declares go on the wire, in table order.
@@ -316,6 +300,126 @@ private Q_SLOTS:
         press(Qt::Key_F1);
         QCOMPARE(monitor()->RunState, std::int16_t(0));
         QCOMPARE(occurrences(m_fake->writtenBytes(), EcuLink::endCommand()), 1);
+    }
+
+    // A reply that cannot carry a display's bytes leaves that display as the reply before it
+    // left it: first `first` (three times), then `second`.
+    void laterReplyKeepsWhatItCannotWrite_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("pid");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QStringList>("expect");
+        QTest::newRow("ect shift lamps of B through a three-byte reply")
+            << "Form59" << 0xF9 << QByteArray::fromHex("000F") << QByteArray::fromHex("01")
+            << QStringList{"Label12_12:on", "Label12_13:on", "Label12_14:on",
+                           "Label12_15:on", "Label12_7:on",  "Label12_6:off"};
+        QTest::newRow("ect fluid temperature through a five-byte reply")
+            << "Form59" << 0xB4 << QByteArray::fromHex("78") << QByteArray::fromHex("FFFFFF")
+            << QStringList{"Label3_2=80"};
+        QTest::newRow("ect fluid temperature through a reply with no value")
+            << "Form59" << 0xB4 << QByteArray::fromHex("78C0") << QByteArray()
+            << QStringList{"Label3_2=81"};
+    }
+    void laterReplyKeepsWhatItCannotWrite() {
+        QFETCH(QString, screen);
+        QFETCH(int, pid);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(QStringList, expect);
+        open(screen);
+        scriptAdapter({pid});
+        m_fake->answer(EcuLink::requestFrame(pid), reply(pid, first), 3);
+        m_fake->answer(EcuLink::requestFrame(pid), reply(pid, second));
+        runUntil(EcuLink::requestFrame(pid), 7);
+        checkShown(expect);
+    }
+
+    // Each oxygen-sensor group writes one pair of displays; the last supported PID of the
+    // group is what a finished pass leaves on them.
+    void lastSupportedOxygenSensorStays_data() {
+        QTest::addColumn<QList<int>>("supported");
+        QTest::addColumn<QStringList>("expect");
+        QTest::newRow("sensor 1 from 14 and 16")
+            << QList<int>{0x14, 0x16} << QStringList{"Label3_7=1.00", "Label3_8=99"};
+        QTest::newRow("sensor 2 from 18 and 1B")
+            << QList<int>{0x18, 0x1B} << QStringList{"Label3_9=1.00", "Label3_10=99"};
+        QTest::newRow("one of each group")
+            << QList<int>{0x15, 0x1A, 0x17}
+            << QStringList{"Label3_7=1.00", "Label3_8=99", "Label3_9=1.00", "Label3_10=99"};
+    }
+    void lastSupportedOxygenSensorStays() {
+        QFETCH(QList<int>, supported);
+        QFETCH(QStringList, expect);
+        open("Form15");
+        scriptAdapter(supported);
+        // Every PID but the last of its group answers 0.10 V, -100 %.
+        for (int pid : supported) {
+            const bool lastOfGroup = std::none_of(supported.begin(), supported.end(), [&](int o) {
+                return o > pid && (o < 0x18) == (pid < 0x18);
+            });
+            m_fake->answer(EcuLink::requestFrame(pid),
+                           reply(pid, QByteArray::fromHex(lastOfGroup ? "C8FF" : "1400")));
+        }
+        // The analog read closes each pass: what the displays show when it goes out is what
+        // the pass left on them.
+        QHash<QString, QString> atPassEnd;
+        connect(m_fake, &FakeSerialControl::wrote, this, [&] {
+            if (m_fake->writtenBytes().endsWith(EcuLink::analogCommand()))
+                for (const QString& e : expect)
+                    atPassEnd[e.section('=', 0, 0)] = text(e.section('=', 0, 0));
+        });
+        runUntil(EcuLink::analogCommand(), 2);
+        for (const QString& e : expect)
+            QCOMPARE(atPassEnd.value(e.section('=', 0, 0)), e.section('=', 1));
+    }
+
+    // While the loop runs or its stop sequence is under way, F3 and F5 do nothing (F3 would
+    // unload the screen under the running loop) and a second F2 does nothing either.
+    void engineAnalogKeysWhileBusy_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("state");
+        QTest::newRow("F3 running") << int(Qt::Key_F3) << 1;
+        QTest::newRow("F5 running") << int(Qt::Key_F5) << 1;
+        QTest::newRow("F1 running") << int(Qt::Key_F1) << 1;
+        QTest::newRow("F3 stopping") << int(Qt::Key_F3) << 2;
+        QTest::newRow("F5 stopping") << int(Qt::Key_F5) << 2;
+        QTest::newRow("F2 stopping") << int(Qt::Key_F2) << 2;
+        QTest::newRow("F1 stopping") << int(Qt::Key_F1) << 2;
+    }
+    void engineAnalogKeysWhileBusy() {
+        QFETCH(int, key);
+        QFETCH(int, state);
+        open("Form15");
+        QPointer<MonitorScreen> screen = monitor();
+        nav().FileBoxCaller = 5;
+        scriptAdapter({0x05});
+        m_fake->answer(EcuLink::requestFrame(0x05), reply(0x05, QByteArray::fromHex("50")));
+        std::int16_t pressedIn = -1;
+        QTimer poll;
+        poll.setInterval(1);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!screen || screen->RunState != state || pressedIn != -1)
+                return;
+            pressedIn = screen->RunState;
+            press(key);
+        });
+        runLoopAndThen(EcuLink::analogCommand(), 2, [&] {
+            poll.start();
+            if (state == 1)
+                QTest::qWait(20); // the key lands while the loop runs
+            press(Qt::Key_F2);
+        });
+        poll.stop();
+        QCOMPARE(pressedIn, std::int16_t(state));
+        QVERIFY2(screen, "the screen was unloaded under its loop");
+        QCOMPARE(nav().current(), static_cast<Screen*>(screen.data()));
+        QCOMPARE(nav().FileBoxCaller, std::int16_t(5));
+        QCOMPARE(screen->RunState, std::int16_t(0));
+        const QByteArray wire = m_fake->writtenBytes();
+        QCOMPARE(occurrences(wire, EcuLink::endCommand()), 1);
+        QCOMPARE(occurrences(wire, EcuLink::requestFrame(0x00)), 1); // one loop only
+        QVERIFY(wire.endsWith(EcuLink::endCommand()));
     }
 
     void lampsThatNeedALongerReplyKeepTheirState() {
@@ -424,6 +528,7 @@ private Q_SLOTS:
     }
 
     void analogPanelShowsCalibratedChannels() {
+        const SettingsGuard keep;
         AdSettings = AdSettingsFile::defaults();
         AdSettings.Channel[0] = {1.0f, 10.0f, 4.0f, 20.0f}; // count 0x00 → 6.7
         ApplyCalibration();
@@ -434,8 +539,39 @@ private Q_SLOTS:
         QCOMPARE(text("Label4_2"), QStringLiteral("1.00")); // 51 counts = 1 V
         QCOMPARE(text("Label4_3"), QStringLiteral("2.00"));
         QCOMPARE(text("Label4_4"), QStringLiteral("3.00"));
+    }
+
+    // A calibrated value wider than its read-out is narrowed, never cut, in the panel's plain
+    // 13.5 pt face. The adapter answers counts 0, 51, 102 and 153 (0, 1, 2 and 3 V).
+    void analogValueShowsWhole_data() {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QList<float>>("calibration"); // low V, low value, high V, high value
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("boost below zero") << 2 << QList<float>{0, -100, 5, 0} << "-80.00";
+        QTest::newRow("fuel pressure of three digits")
+            << 3 << QList<float>{0, 0, 1, 100} << "200.00";
+        QTest::newRow("air-fuel ratio of four characters and a sign")
+            << 1 << QList<float>{0, -100, 5, 0} << "-100.0";
+        QTest::newRow("volts") << 4 << QList<float>{0, 0, 5, 5} << "3.00";
+    }
+    void analogValueShowsWhole() {
+        QFETCH(int, channel);
+        QFETCH(QList<float>, calibration);
+        QFETCH(QString, shown);
+        const SettingsGuard keep;
         AdSettings = AdSettingsFile::defaults();
+        AdSettings.Channel[channel - 1] = {calibration[0], calibration[1], calibration[2],
+                                           calibration[3]};
         ApplyCalibration();
+        open("Form15");
+        scriptAdapter({});
+        runUntil(EcuLink::analogCommand(), 2);
+        const QString name = QStringLiteral("Label4_%1").arg(channel);
+        QCOMPARE(text(name), shown);
+        QVERIFY(showsWhole(control<QLabel>(name)));
+        const QFont font = control<QLabel>(name)->font();
+        QCOMPARE(font.pixelSize(), 18); // 13.5 pt at 96 dpi
+        QVERIFY(!font.bold());
     }
 
     void loggingKeyUnloadsTheScreenAndItComesBackFresh() {

@@ -1,6 +1,8 @@
 #include "ad_settings.h"
+#include "ecu_frames.h"
 #include "ecu_link.h"
 #include "fake_serial_control.h"
+#include "loop_driver.h"
 #include "main_window.h"
 #include "navigator.h"
 #include "program_fixture.h"
@@ -24,6 +26,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace EcuFrames;
+
 namespace {
 
 const QByteArray Tail("TAIL-OF-FILE");
@@ -41,15 +45,6 @@ QByteArray startingFile() {
 QByteArray fileBytes() {
     QFile f(QString::fromLatin1(AdSettingsFile::FileName));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray frame(const QByteArray& payload) {
-    QByteArray f;
-    f.append(char(0x80 + payload.size()));
-    f.append(char(0xF0));
-    f.append(char(0x13));
-    f.append(payload);
-    return EcuLink::withChecksum(f);
 }
 
 bool sameCalibration(const AdCalibrationTable& a, const AdCalibrationTable& b) {
@@ -122,19 +117,10 @@ private:
             m_fake->answer(EcuLink::requestFrame(base),
                            frame(QByteArray::fromHex("41") + char(base) + QByteArray(4, '\0')));
         m_fake->clearWritten();
-        QTimer poll;
-        QElapsedTimer guard;
-        guard.start();
-        poll.setInterval(1);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (m_fake->writtenBytes().count(EcuLink::analogCommand()) < 2 &&
-                guard.elapsed() < 20000)
-                return;
-            poll.stop();
-            QTest::keyClick(m_window, Qt::Key_F2);
-        });
-        poll.start();
-        QTest::keyClick(m_window, Qt::Key_F1); // returns when the loop has stopped
+        auto stop = [this] { QTest::keyClick(m_window, Qt::Key_F2); };
+        driveLoop(
+            *m_fake, EcuLink::analogCommand(), 2, [this] { QTest::keyClick(m_window, Qt::Key_F1); },
+            stop, stop);
         return nav().current()->findChild<QLabel*>("Label4_1")->text();
     }
 

@@ -137,7 +137,7 @@ private Q_SLOTS:
             {{F1, F1, F1, F3}, "Form30", Enter, "Form19"},
             {{F1, F1, F1, F3}, "Form30", F5, "Form15"},
             {{F3, Enter}, "Form5", F5, "Form30"},
-            {{F1, F1, F1, F3, Enter}, "Form19", F2, "Form30"},
+            {{F1, F1, F1, F3, Enter}, "Form19", F5, "Form19"},
             {{F4}, "Form4", F5, "Form1"},
         };
         for (const Row& r : rows)
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(nav().FileBoxCaller, std::int16_t(0));
     }
 
-    void screensKeepTheirStateWhileHiddenAndTheFileBoxIsDestroyed() {
+    void screensKeepTheirStateWhileHiddenAndTheFileBoxReloadsFromTheMonitor() {
         pressAll({Qt::Key_F1, Qt::Key_F1});
         QPointer<Screen> menu = nav().current();
         pressAll({Qt::Key_F5, Qt::Key_F1});
@@ -195,10 +195,16 @@ private Q_SLOTS:
         press(Qt::Key_F5);
         press(Qt::Key_F3);
         QPointer<Screen> box = nav().current();
+        // Left to the title, the file box is only hidden.
+        pressAll({Qt::Key_F5, Qt::Key_F3});
+        QCOMPARE(nav().current(), box.data());
+        pressAll({Qt::Key_F5, Qt::Key_F1, Qt::Key_F1, Qt::Key_F1, Qt::Key_F3});
+        QCOMPARE(nav().current(), box.data());
+        // Left to the monitor, it is destroyed and loaded again, hidden.
         press(Qt::Key_F5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(box.isNull());
-        QVERIFY(!nav().existing(QStringLiteral("Form30")));
+        QVERIFY(nav().existing(QStringLiteral("Form30")));
     }
 
     void f5OnTheTitleEndsTheProgram() {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "ad_settings.h"
 #include "fake_serial_control.h"
 #include "main_window.h"
 #include "navigator.h"
 #include "program.h"
 #include "screen.h"
+#include "screen_fonts.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -30,6 +34,15 @@ public:
         m_program = std::make_unique<Program>(setup);
         m_program->link().setTiming(timing);
         m_program->show();
+    }
+
+    // Once per test executable, in initTestCase: the temporary folder becomes the data
+    // folder, the shipped fonts stand in for the screens' own, the settings are read.
+    static void prepareProcess(const QTemporaryDir& dataFolder) {
+        QVERIFY(dataFolder.isValid());
+        QVERIFY(QDir::setCurrent(dataFolder.path()));
+        ScreenFonts::registerSubstitutions();
+        LoadSettingsAtStartup();
     }
 
     Program& program() { return *m_program; }

@@ -1,0 +1,191 @@
+#include "log_file.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+LogFile OpenLogFile;
+
+namespace {
+
+struct Column {
+    int lastBox;
+    const char* extension;
+};
+constexpr Column Columns[] = {{5, ".ENG"}, {10, ".ABS"}, {15, ".BOD"}, {20, ".MET"}, {25, ".MAP"}};
+
+QString reasonFor(int error, const QString& fallback) {
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("ディスクに空きがありません");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("書き込みが許可されていません");
+    case EROFS:
+        return QStringLiteral("書き込みできないディスクです");
+    case ENOENT:
+        return QStringLiteral("フォルダがありません");
+    case EIO:
+        return QStringLiteral("ディスクの読み書きエラー");
+    default:
+        return fallback;
+    }
+}
+
+} // namespace
+
+LogFile::~LogFile() {
+    close();
+}
+
+QString LogFile::fileName(int box) {
+    for (const Column& column : Columns)
+        if (box <= column.lastBox)
+            return QStringLiteral("%1").arg(box, 4, 10, QLatin1Char('0')) +
+                   QLatin1String(column.extension);
+    return QString();
+}
+
+bool LogFile::openForWriting(const QString& path) {
+    close();
+    m_path = path;
+    m_file.setFileName(path);
+    errno = 0;
+    // Unbuffered: every record goes to the operating system as it is written.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return fail(reasonFor(errno, m_file.errorString()));
+    m_mode = Mode::Writing;
+    m_unsynced = false;
+    m_syncs = 0;
+    m_sinceSync.start();
+    m_error.clear();
+    return true;
+}
+
+bool LogFile::openForReading(const QString& path) {
+    close();
+    m_path = path;
+    m_error.clear();
+    m_mode = Mode::Reading;
+    m_file.setFileName(path);
+    if (!QFileInfo::exists(path))
+        return true; // an empty recording
+    if (!m_file.open(QIODevice::ReadOnly))
+        return fail(reasonFor(errno, m_file.errorString()));
+    return true;
+}
+
+bool LogFile::close() {
+    const bool synced = m_mode != Mode::Writing || !m_unsynced || sync();
+    if (m_file.isOpen())
+        m_file.close();
+    m_mode = Mode::Closed;
+    m_unsynced = false;
+    return synced;
+}
+
+LogRecord LogFile::readRecord(qint64 r) {
+    if (m_mode != Mode::Reading || !m_file.isOpen() || r < 1)
+        return LogRecord{};
+    const qint64 at = (r - 1) * RecordLength;
+    if (at >= m_file.size() || !m_file.seek(at))
+        return LogRecord{};
+    return LogRecord::decode(m_file.read(LogRecord::DataSize));
+}
+
+QVector<LogRecord> LogFile::readRecords(qint64 first, int count) {
+    QVector<LogRecord> records(count);
+    if (m_mode != Mode::Reading || !m_file.isOpen() || count <= 0)
+        return records;
+    // Records before 1 read as zeros; the rest come from one read of the span.
+    const int skip = int(std::clamp<qint64>(1 - first, 0, count));
+    const qint64 at = (first + skip - 1) * RecordLength;
+    if (skip == count || at >= m_file.size() || !m_file.seek(at))
+        return records;
+    const QByteArray bytes = m_file.read(qint64(count - skip) * RecordLength);
+    for (int i = skip; i < count; ++i) {
+        const qint64 offset = qint64(i - skip) * RecordLength;
+        if (offset >= bytes.size())
+            break;
+        records[i] = LogRecord::decode(bytes.mid(offset, LogRecord::DataSize));
+    }
+    return records;
+}
+
+bool LogFile::writeRecord(qint64 r, const LogRecord& record) {
+    if (m_mode != Mode::Writing || !m_file.isOpen())
+        return fail(QStringLiteral("ファイルが開いていません"));
+    if (r < 1)
+        return fail(QStringLiteral("レコード番号が正しくありません"));
+    QByteArray bytes = record.encode();
+    bytes.append(RecordLength - LogRecord::DataSize, '\0');
+    const qint64 at = (r - 1) * RecordLength;
+    errno = 0;
+    if (m_file.pos() != at && !m_file.seek(at))
+        return fail(reasonFor(errno, m_file.errorString()));
+    errno = 0;
+    const qint64 written = m_file.write(bytes);
+    if (written != bytes.size()) {
+        const int error = errno;
+        return fail(reasonFor(error != 0 ? error : ENOSPC, m_file.errorString()));
+    }
+    // Writes to a file that was deleted or replaced meanwhile would vanish unseen.
+    if (!stillOurFile())
+        return fail(QStringLiteral("ファイルが削除または移動されました"));
+    m_unsynced = true;
+    m_error.clear();
+    return syncIfDue();
+}
+
+bool LogFile::syncIfDue() {
+    if (m_mode != Mode::Writing || !m_unsynced || m_sinceSync.elapsed() < SyncIntervalMs)
+        return true;
+    return sync();
+}
+
+bool LogFile::sync() {
+    if (m_mode != Mode::Writing || !m_file.isOpen())
+        return true;
+    m_sinceSync.start();
+    m_unsynced = false;
+    ++m_syncs;
+#ifdef Q_OS_WIN
+    const int result = _commit(m_file.handle());
+#else
+    const int result = ::fsync(m_file.handle());
+#endif
+    if (result != 0)
+        return fail(reasonFor(errno, QString::fromLocal8Bit(std::strerror(errno))));
+    return true;
+}
+
+bool LogFile::stillOurFile() const {
+#ifdef Q_OS_WIN
+    return QFileInfo::exists(m_path);
+#else
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(m_file.handle(), &opened) != 0)
+        return false;
+    if (::stat(QFile::encodeName(m_path).constData(), &named) != 0)
+        return false;
+    return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+#endif
+}
+
+bool LogFile::fail(const QString& reason) {
+    m_error = reason.isEmpty() ? QStringLiteral("原因不明") : reason;
+    return false;
+}

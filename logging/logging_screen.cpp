@@ -1,0 +1,239 @@
+#include "logging_screen.h"
+
+#include "ad_settings.h"
+#include "ecu_link.h"
+#include "key_codes.h"
+#include "live_items.h"
+#include "log_file.h"
+#include "navigator.h"
+#include "number_format.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString Guidance =
+    QStringLiteral("実行したい項目をファンクション キー「 Ｆ １ ～ Ｆ ５ 」から選択してください");
+
+// The items of a pass in the order they are requested; each is sent only when its PID is
+// supported. A reply whose format byte suits neither rule leaves the channel as it was.
+struct LogItem {
+    std::uint8_t pid;
+    int channel;
+    LiveItems::Id rule;
+    LiveItems::Id otherRule;
+};
+
+using namespace LiveItems;
+constexpr LogItem Items[] = {
+    {0x04, 1, EngineLoad, EngineLoad},
+    {0x05, 4, CoolantTemperature, CoolantTemperature},
+    {0x0A, 9, FuelPressure, FuelPressure},
+    {0x0B, 10, IntakePressure, IntakePressure},
+    {0x0C, 0, EngineSpeed, EngineSpeed},
+    {0x0D, 8, VehicleSpeed, VehicleSpeed},
+    {0x0E, 5, IgnitionTiming, IgnitionTiming},
+    {0x0F, 12, IntakeAirTemperature, IntakeAirTemperature},
+    {0x10, 2, AirFlow, AirFlow},
+    {0x11, 3, ThrottlePosition, ThrottlePosition},
+    {0xB4, 11, AtfTemperature, AtfTemperatureFine},
+    {0xE4, 13, InjectorTime, InjectorTime},
+    {0xE5, 14, IscSteps, IscSteps},
+    {0xE6, 6, IscDuty, IscDuty},
+};
+
+constexpr int AfChannel = 7;
+constexpr int BoostChannel = 15;
+
+} // namespace
+
+LoggingScreen::LoggingScreen(Navigator& navigator, EcuLink& link)
+    : ChartScreen(QStringLiteral("Form19"), navigator, Guidance), m_link(link) {
+    for (int key = 1; key <= 5; ++key)
+        addKeyCaption(QStringLiteral("Image13_%1").arg(key - 1), key,
+                      QStringLiteral("f%1").arg(key));
+    m_start = addKeyCaption(QStringLiteral("Image14_0"), 1, QStringLiteral("f1_start"));
+    m_stop = addKeyCaption(QStringLiteral("Image14_1"), 2, QStringLiteral("f2_stop"));
+    // Laid outside the window, so the F5 slot always shows its blank picture.
+    m_exit = addKeyCaption(QStringLiteral("Image14_4"), 5, QStringLiteral("f5_exit"));
+    m_exit->move(904, CaptionY);
+    setRunningCaptions(false);
+
+    m_syncTimer.setInterval(LogFile::SyncIntervalMs);
+    connect(&m_syncTimer, &QTimer::timeout, this, &LoggingScreen::syncLog);
+}
+
+void LoggingScreen::load() {
+    LoadLoggingScreen();
+}
+
+void LoggingScreen::LoadLoggingScreen() {
+    chart().ClearChart();
+    link().ElapsedSeconds = 0.0f;
+    chart().resetPreviousY();
+}
+
+void LoggingScreen::setRunningCaptions(bool running) {
+    m_start->setVisible(!running);
+    m_stop->setVisible(running);
+    m_exit->setVisible(!running);
+}
+
+bool LoggingScreen::keyDown(int keyCode) {
+    if (RunState == 0 && keyCode == KeyCode::F1) {
+        // A loop still unwinding from its stop must end before another starts.
+        if (!m_loopActive && !m_left)
+            start();
+        return true;
+    }
+    if (RunState == 1 && keyCode == KeyCode::F2) {
+        stopByOperator();
+        return true;
+    }
+    return keyCode >= KeyCode::F1 && keyCode <= KeyCode::F5;
+}
+
+void LoggingScreen::start() {
+    RunState = 1;
+    StopFlag = 0;
+    setRunningCaptions(true);
+    m_loopActive = true;
+    QString linkMessage;
+    try {
+        RecordLog();
+    } catch (const LinkStopped& stopped) {
+        // F2 (the stop already ran) or the loss of the line; keep what the link told.
+        if (stopped.reason != LinkStopped::Reason::StopRequested && bottomLine())
+            linkMessage = bottomLine()->text();
+    }
+    m_loopActive = false;
+    if (RunState == 1) {
+        // The link ended the loop, not the operator: stop as F2 would, so the recording
+        // is closed and the operator is not left on a screen without a way out.
+        stopForFailure(linkMessage);
+    }
+    if (m_unloadDue) {
+        // Only now is no frame of this screen's loop left on the stack.
+        navigator().unload(id());
+        navigator().screen(id());
+    }
+}
+
+void LoggingScreen::RecordLog() {
+    EcuLink& l = link();
+    l.StartEcuSession();
+    l.ReadSupport00();
+    l.ReadSupportB0();
+    l.ReadSupportE0();
+    l.Timer2.start();
+    m_syncTimer.start();
+    for (;;) {
+        readItems();
+        readAnalogInputs();
+        if (m_left || RunState != 1)
+            return;
+        chart().plot(ChannelValue);
+        showReadouts(ChannelValue, l.ElapsedSeconds);
+        // A record with time 0 would read as the end of the recording: the first record of
+        // a quick pass waits for the clock's first step.
+        while (l.ElapsedSeconds == 0.0f)
+            l.WaitOneTick();
+        if (m_left || RunState != 1)
+            return;
+        if (!writeRecord())
+            return;
+        if (chart().currentX() > LogChannels::LastX)
+            chart().ClearChart();
+        if (StopFlag == 1)
+            return;
+    }
+}
+
+void LoggingScreen::readItems() {
+    EcuLink& l = link();
+    for (const LogItem& item : Items) {
+        if (l.supportFlag(item.pid) != 1)
+            continue;
+        l.ReadPid(item.pid);
+        const ReplyBytes reply = ReplyBytes::fromCells(l.RxData.data());
+        for (const LiveItems::Id rule : {item.rule, item.otherRule}) {
+            if (const std::optional<double> value = LiveItems::valueOf(rule, reply)) {
+                ChannelValue[item.channel] = float(*value);
+                break;
+            }
+        }
+    }
+}
+
+void LoggingScreen::readAnalogInputs() {
+    EcuLink& l = link();
+    l.ReadAnalogInputs();
+    ChannelValue[AfChannel] = AdCalibration.valueOf(1, l.RxData[6]);
+    ChannelValue[BoostChannel] = AdCalibration.valueOf(2, l.RxData[7]);
+}
+
+bool LoggingScreen::writeRecord() {
+    LogRecord record;
+    record.Channel = ChannelValue;
+    record.Time = link().ElapsedSeconds;
+    ++RecordCounter;
+    if (OpenLogFile.writeRecord(RecordCounter, record))
+        return true;
+    --RecordCounter;
+    stopForFailure(QStringLiteral("ログを書き込めないため記録を止めました（%1）")
+                       .arg(OpenLogFile.errorText()));
+    return false;
+}
+
+void LoggingScreen::syncLog() {
+    if (RunState != 1 || OpenLogFile.syncIfDue())
+        return;
+    stopForFailure(QStringLiteral("ログを書き込めないため記録を止めました（%1）")
+                       .arg(OpenLogFile.errorText()));
+}
+
+void LoggingScreen::stopByOperator() {
+    RunState = 2;
+    setRunningCaptions(false);
+    StopFlag = 1;
+    StopLogging();
+    LeaveLoggingScreen();
+}
+
+void LoggingScreen::stopForFailure(const QString& message) {
+    if (RunState == 0 || m_left)
+        return;
+    stopByOperator();
+    if (!message.isEmpty())
+        if (Screen* shown = navigator().current())
+            shown->showOperatorMessage(message);
+}
+
+void LoggingScreen::StopLogging() {
+    // The file is closed before the link is ended, so the interrupted pass cannot add to it.
+    navigator().unload(QStringLiteral("Form30"));
+    link().Timer2.stop();
+    m_syncTimer.stop();
+    const bool closed = OpenLogFile.close();
+    RecordCounter = 0;
+    link().EndEcuSession();
+    RunState = 0;
+    if (!closed)
+        m_closeError = OpenLogFile.errorText();
+}
+
+void LoggingScreen::LeaveLoggingScreen() {
+    OpenLogFile.close();
+    RecordCounter = 0;
+    m_left = true;
+    navigator().ShowBack(QStringLiteral("Form30"));
+    if (!m_closeError.isEmpty())
+        navigator().current()->showOperatorMessage(
+            QStringLiteral("ログを最後まで保存できませんでした（%1）").arg(m_closeError));
+    if (m_loopActive) {
+        m_unloadDue = true;
+        return;
+    }
+    navigator().unload(id());
+    navigator().screen(id());
+}

@@ -1,0 +1,90 @@
+#include "replay_screen.h"
+
+#include "ecu_link.h"
+#include "key_codes.h"
+#include "log_file.h"
+#include "navigator.h"
+
+namespace {
+
+const QString Guidance =
+    QStringLiteral("ロギングしたデータを再生する場合は「 カーソル 」キー「 →進む 」「 ←戻る 」"
+                   "でスクロール再生してください");
+
+} // namespace
+
+ReplayScreen::ReplayScreen(Navigator& navigator, EcuLink& link)
+    : ChartScreen(QStringLiteral("Form5"), navigator, Guidance), m_link(link) {
+    addKeyCaption(QStringLiteral("Image1"), 5, QStringLiteral("f5_exit"));
+    chart().setCursorX(LogChannels::FirstX);
+}
+
+void ReplayScreen::load() {
+    LoadReplay();
+}
+
+void ReplayScreen::LoadReplay() {
+    link().ElapsedSeconds = 0.0f;
+    chart().resetPreviousY();
+    CursorIndex = 1;
+    WindowStart = 0;
+    DrawReplayWindow();
+    CursorIndex = 1;
+    ShowCursorValues();
+}
+
+bool ReplayScreen::keyDown(int keyCode) {
+    int x = chart().cursorX();
+    if (keyCode == KeyCode::Left && WindowStart + CursorIndex > 1) {
+        x -= LogChannels::StepX;
+        --CursorIndex;
+    }
+    if (keyCode == KeyCode::Right && ReplayWindow[CursorIndex][TimeColumn] != 0.0f) {
+        x += LogChannels::StepX;
+        ++CursorIndex;
+    }
+    chart().setCursorX(x);
+    if (x < LogChannels::FirstX) {
+        chart().setCursorX(CentreX);
+        CursorIndex = 32;
+        WindowStart -= 32;
+        DrawReplayWindow();
+    }
+    if (x > LogChannels::LastX) {
+        chart().setCursorX(CentreX);
+        CursorIndex = 32;
+        WindowStart += 32;
+        DrawReplayWindow();
+    }
+    ShowCursorValues();
+    if (keyCode == KeyCode::F5)
+        LeaveReplay();
+    return keyCode == KeyCode::Left || keyCode == KeyCode::Right || keyCode == KeyCode::F5;
+}
+
+void ReplayScreen::DrawReplayWindow() {
+    StripChart& c = chart();
+    c.ClearChart();
+    const QVector<LogRecord> records =
+        OpenLogFile.readRecords(qint64(WindowStart) + 1, LogChannels::Positions);
+    for (int i = 1; i <= LogChannels::Positions; ++i) {
+        const LogRecord& record = records[i - 1];
+        std::copy(record.Channel.begin(), record.Channel.end(), ReplayWindow[i].begin() + 1);
+        ReplayWindow[i][TimeColumn] = record.Time;
+        c.plot(record.Channel);
+    }
+    ShowCursorValues();
+}
+
+void ReplayScreen::ShowCursorValues() {
+    const auto& row = ReplayWindow[CursorIndex];
+    StripChart::Values values{};
+    std::copy(row.begin() + 1, row.begin() + 1 + LogChannels::Count, values.begin());
+    showReadouts(values, row[TimeColumn]);
+}
+
+void ReplayScreen::LeaveReplay() {
+    OpenLogFile.close();
+    navigator().ShowBack(QStringLiteral("Form30"));
+    navigator().unload(id());
+}

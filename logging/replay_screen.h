@@ -1,0 +1,45 @@
+#pragma once
+
+#include "chart_screen.h"
+
+#include <array>
+#include <cstdint>
+
+class EcuLink;
+
+// Form5: plays a log box back as the strip chart, 64 records at a time, with a magenta cursor
+// line on one record whose values the read-outs show. Left and Right move the cursor; past an
+// edge the window scrolls by 32 records. F5 returns to the file box.
+class ReplayScreen : public ChartScreen {
+    Q_OBJECT
+public:
+    static constexpr int Rows = 71;    // rows 0-70, 1-64 used
+    static constexpr int Columns = 21; // columns 0-20: k + 1 for channel k, 20 the time
+    static constexpr int TimeColumn = 20;
+    static constexpr int CentreX = 393;
+
+    ReplayScreen(Navigator& navigator, EcuLink& link);
+
+    void load() override;
+    bool keyDown(int keyCode) override;
+
+    // Row i holds record WindowStart + i.
+    std::array<std::array<float, Columns>, Rows> ReplayWindow{};
+    // The record number before the first row: a multiple of 32. Kept in 32 bits so that a
+    // long recording scrolls to its end.
+    std::int32_t WindowStart = 0;
+    std::int16_t CursorIndex = 1;
+
+    // The x of the cursor line Line1.
+    int cursorX() const { return chart().cursorX(); }
+
+    void DrawReplayWindow();
+
+private:
+    EcuLink& link() const { return m_link; }
+
+    void LoadReplay();
+    void ShowCursorValues();
+    void LeaveReplay();
+    EcuLink& m_link;
+};

@@ -1,0 +1,332 @@
+#include "log_channels.h"
+#include "log_csv_export.h"
+#include "log_file.h"
+#include "log_record.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+
+// The log box files byte for byte, the chart positions of the channel table, and the export.
+class TestLogFiles : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    static LogRecord sample(float base) {
+        LogRecord r;
+        for (int k = 0; k < LogRecord::ChannelCount; ++k)
+            r.Channel[k] = base + k;
+        r.Time = base / 10;
+        return r;
+    }
+
+    static void writeBytes(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void boxNames_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first engine box") << 1 << "0001.ENG";
+        QTest::newRow("last engine box") << 5 << "0005.ENG";
+        QTest::newRow("abs") << 6 << "0006.ABS";
+        QTest::newRow("body") << 11 << "0011.BOD";
+        QTest::newRow("hybrid") << 20 << "0020.MET";
+        QTest::newRow("map monitor") << 21 << "0021.MAP";
+        QTest::newRow("last box") << 25 << "0025.MAP";
+    }
+    void boxNames() {
+        QFETCH(int, box);
+        QFETCH(QString, name);
+        QCOMPARE(LogFile::fileName(box), name);
+    }
+
+    // Two records written, then the file's bytes compared with the layout: little-endian
+    // singles at their offsets, zeros after the 80 data bytes, record 2 at byte 150.
+    void recordsHaveTheExactByteLayout() {
+        const QString file = path("layout.ENG");
+        LogFile log;
+        QVERIFY(log.openForWriting(file));
+        LogRecord first;
+        first.Channel[0] = 1726.0f;
+        first.Channel[15] = -0.5f;
+        first.Time = 0.1f;
+        QVERIFY(log.writeRecord(1, first));
+        QVERIFY(log.writeRecord(2, sample(7)));
+        QVERIFY(log.close());
+
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes.size(), 300);
+        QCOMPARE(bytes.mid(0, 4), QByteArray::fromHex("00c0d744"));  // 1726.0
+        QCOMPARE(bytes.mid(60, 4), QByteArray::fromHex("000000bf")); // -0.5
+        QCOMPARE(bytes.mid(64, 12), QByteArray(12, '\0'));           // three zero singles
+        QCOMPARE(bytes.mid(76, 4), QByteArray::fromHex("cdcccc3d")); // 0.1
+        QCOMPARE(bytes.mid(80, 70), QByteArray(70, '\0'));
+        QCOMPARE(qFromLittleEndian<float>(bytes.constData() + 150), 7.0f);
+        QCOMPARE(qFromLittleEndian<float>(bytes.constData() + 150 + 76), 0.7f);
+
+        QVERIFY(log.openForReading(file));
+        const LogRecord back = log.readRecord(1);
+        QCOMPARE(back.encode(), first.encode());
+        QCOMPARE(log.readRecord(2).encode(), sample(7).encode());
+    }
+
+    // Records written elsewhere read back as they are: past the end, a file cut after the 80
+    // data bytes of its last record, and one cut inside a record.
+    void shortAndMissingRecordsReadAsZeros_data() {
+        QTest::addColumn<int>("cutAt");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("wholeFields"); // fields of record `record` that survive
+        QTest::newRow("beyond the end") << 300 << 3 << 0;
+        QTest::newRow("far beyond the end") << 300 << 1000 << 0;
+        QTest::newRow("record 0") << 300 << 0 << 0;
+        QTest::newRow("last record of 80 bytes") << 230 << 2 << 20;
+        QTest::newRow("cut inside a record") << 150 + 42 << 2 << 10;
+        QTest::newRow("cut inside the first record") << 6 << 1 << 1;
+    }
+    void shortAndMissingRecordsReadAsZeros() {
+        QFETCH(int, cutAt);
+        QFETCH(int, record);
+        QFETCH(int, wholeFields);
+        QByteArray bytes =
+            sample(1).encode() + QByteArray(70, '\0') + sample(2).encode() + QByteArray(70, '\0');
+        const QString file = path("cut.ENG");
+        writeBytes(file, bytes.left(cutAt));
+
+        LogFile log;
+        QVERIFY(log.openForReading(file));
+        const QByteArray read = log.readRecord(record).encode();
+        const int from = (record - 1) * 150;
+        QByteArray expected(80, '\0');
+        if (record >= 1)
+            expected.replace(0, qMax(0, qMin(80, cutAt - from)), bytes.mid(from, cutAt - from));
+        QCOMPARE(read, expected);
+        const LogRecord decoded = log.readRecord(record);
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(decoded.Channel[i] != 0.0f, i < wholeFields);
+    }
+
+    // A window read in one go gives what record-by-record reads give.
+    void windowReadMatchesRecordReads_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::newRow("from record 1") << 1 << 64;
+        QTest::newRow("across the cut end") << 3 << 64;
+        QTest::newRow("before record 1") << -2 << 6;
+        QTest::newRow("beyond the end") << 40 << 8;
+    }
+    void windowReadMatchesRecordReads() {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QByteArray bytes;
+        for (int r = 1; r <= 5; ++r)
+            bytes += sample(float(r)).encode() + QByteArray(70, '\0');
+        const QString file = path("window.ENG");
+        writeBytes(file, bytes.left(4 * 150 + 30)); // record 5 cut inside
+        LogFile log;
+        QVERIFY(log.openForReading(file));
+        const QVector<LogRecord> window = log.readRecords(first, count);
+        QCOMPARE(window.size(), count);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(window[i].encode(), log.readRecord(first + i).encode());
+    }
+
+    void missingFileIsAnEmptyRecording() {
+        LogFile log;
+        QVERIFY(log.openForReading(path("absent.ENG")));
+        QCOMPARE(log.readRecord(1).encode(), QByteArray(80, '\0'));
+        QVERIFY(!QFile::exists(path("absent.ENG")));
+    }
+
+    // A failure is reported with a reason; what was written before stays readable.
+    void failedWritesAreReported() {
+        if (QFile::exists(QStringLiteral("/dev/full"))) {
+            LogFile full;
+            QVERIFY(full.openForWriting(QStringLiteral("/dev/full")));
+            QVERIFY(!full.writeRecord(1, sample(1)));
+            QVERIFY(full.errorText().contains(QStringLiteral("空き")));
+            full.close();
+        }
+
+        const QString file = path("removed.ENG");
+        LogFile log;
+        QVERIFY(log.openForWriting(file));
+        QVERIFY(log.writeRecord(1, sample(1)));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(!log.writeRecord(2, sample(2)));
+        QVERIFY(log.errorText().contains(QStringLiteral("削除")));
+        log.close();
+
+        QVERIFY(!log.openForWriting(path("no-such-folder/0001.ENG")));
+        QVERIFY(!log.errorText().isEmpty());
+        QVERIFY(!log.writeRecord(1, sample(1)));
+    }
+
+    // Written records reach the disk a second after the last sync at the latest, and at
+    // close; records in between cost no sync.
+    void syncCadence() {
+        LogFile log;
+        QVERIFY(log.openForWriting(path("sync.ENG")));
+        QVERIFY(log.writeRecord(1, sample(1)));
+        QVERIFY(log.writeRecord(2, sample(2)));
+        const int early = log.syncCount();
+        QVERIFY(early <= 1);
+        QTest::qWait(LogFile::SyncIntervalMs + 100);
+        QVERIFY(log.syncIfDue());
+        QCOMPARE(log.syncCount(), early + 1);
+        QVERIFY(log.syncIfDue()); // nothing new written: nothing to sync
+        QCOMPARE(log.syncCount(), early + 1);
+        QVERIFY(log.writeRecord(3, sample(3)));
+        const int beforeClose = log.syncCount();
+        QVERIFY(log.close());
+        QCOMPARE(log.syncCount(), beforeClose + 1);
+    }
+
+    // Reopening for writing starts the box empty.
+    void writingStartsEmpty() {
+        const QString file = path("again.ENG");
+        writeBytes(file, QByteArray(1500, '\x7f'));
+        LogFile log;
+        QVERIFY(log.openForWriting(file));
+        QVERIFY(log.writeRecord(1, sample(3)));
+        log.close();
+        QCOMPARE(QFileInfo(file).size(), qint64(150));
+    }
+
+    // Value -> chart y by the channel table: base - v / divisor, halves to even, the analog
+    // channels held in band 8; zero lines are the y of 0.
+    void chartPositions_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<int>("y");
+        QTest::newRow("1726 rpm") << 0 << 1726.0f << 113;
+        QTest::newRow("coolant 40") << 4 << 40.0f << 294;
+        QTest::newRow("coolant -40 at the bottom") << 4 << -40.0f << 314;
+        QTest::newRow("rpm half down to even") << 0 << 100.0f << 122; // 121.5
+        QTest::newRow("rpm half up to even") << 0 << 300.0f << 120;   // 120.5
+        QTest::newRow("load 100") << 1 << 100.0f << 130;
+        QTest::newRow("a/t temp -60") << 11 << -60.0f << 266;
+        QTest::newRow("injector 40") << 13 << 40.0f << 322;
+        QTest::newRow("a/f inside") << 7 << 10.0f << 438;
+        QTest::newRow("a/f above the band") << 7 << 25.0f << 418;
+        QTest::newRow("a/f below the band") << 7 << -3.0f << 458;
+        QTest::newRow("boost above the band") << 15 << 2.0f << 418;
+        QTest::newRow("boost 0.9") << 15 << 0.9f << 436;
+        QTest::newRow("rpm beyond its band is not held") << 0 << 16383.75f << 40;
+        QTest::newRow("not a number on the zero line") << 2 << float(NAN) << 218;
+        QTest::newRow("huge value kept to 16 bits") << 3 << 1e30f << -32768;
+    }
+    void chartPositions() {
+        QFETCH(int, k);
+        QFETCH(float, value);
+        QFETCH(int, y);
+        QCOMPARE(LogChannels::chartY(k, value), y);
+    }
+
+    void zeroLines() {
+        const int expected[16] = {122, 170, 218, 266, 304, 352, 410, 458,
+                                  122, 170, 218, 256, 304, 362, 410, 458};
+        for (int k = 0; k < 16; ++k)
+            QCOMPARE(LogChannels::zeroLine(k), expected[k]);
+    }
+
+    // The export: header, one row per record up to the first zero-time record, points as
+    // decimal separators whatever the locale, the singles exactly as recorded.
+    void csvExport() {
+        QLocale::setDefault(QLocale(QLocale::German));
+        const QString file = path("export.ENG");
+        LogFile log;
+        QVERIFY(log.openForWriting(file));
+        LogRecord a;
+        a.Channel[0] = 1726.0f;
+        a.Channel[7] = 2.5f;
+        a.Channel[15] = 0.1f;
+        a.Time = 0.1f;
+        LogRecord b = a;
+        b.Channel[4] = -40.0f;
+        b.Time = 0.2f;
+        QVERIFY(log.writeRecord(1, a));
+        QVERIFY(log.writeRecord(2, b));
+        QVERIFY(log.writeRecord(3, LogRecord{})); // the end of the data
+        QVERIFY(log.writeRecord(4, a));
+        log.close();
+
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(LogCsvExport::exportFile(file, out), QString());
+        const QList<QByteArray> lines = out.data().split('\n');
+        QCOMPARE(lines.size(), 4); // header, two rows, the empty tail
+        QVERIFY(lines[0].startsWith("time (s),engine speed (rpm),engine load (%)"));
+        QVERIFY(lines[0].endsWith("AD-2 BOOST (bar)"));
+        QCOMPARE(lines[0].count(','), 16);
+        QCOMPARE(lines[1], QByteArray("0.1,1726,0,0,0,0,0,0,2.5,0,0,0,0,0,0,0,0.1"));
+        QCOMPARE(lines[2], QByteArray("0.2,1726,0,0,0,-40,0,0,2.5,0,0,0,0,0,0,0,0.1"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void csvExportErrors() {
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(!LogCsvExport::exportFile(path("nothing.ENG"), out).isEmpty());
+        QVERIFY(!LogCsvExport::exportFile(m_dir.path(), out).isEmpty());
+    }
+
+    // The command: box numbers in the data folder, paths, an output file, and exit codes.
+    void csvExportCommand_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("box number to a file")
+            << QStringList{"--export-csv", "2", "@out"} << 0 << true;
+        QTest::newRow("path to a file") << QStringList{"--export-csv", "@box", "@out"} << 0 << true;
+        QTest::newRow("missing box") << QStringList{"--export-csv", "3", "@out"} << 1 << false;
+        QTest::newRow("box out of range")
+            << QStringList{"--export-csv", "26", "@out"} << 2 << false;
+        QTest::newRow("no box") << QStringList{"--export-csv"} << 2 << false;
+        QTest::newRow("unwritable output")
+            << QStringList{"--export-csv", "2", "@dir/none/out.csv"} << 1 << false;
+    }
+    void csvExportCommand() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(bool, written);
+        const QString folder = path("data");
+        QDir().mkpath(folder);
+        LogFile log;
+        QVERIFY(log.openForWriting(QDir(folder).filePath(LogFile::fileName(2))));
+        QVERIFY(log.writeRecord(1, sample(5)));
+        log.close();
+        const QString out = path("out.csv");
+        QFile::remove(out);
+        for (QString& a : args)
+            a.replace("@out", out)
+                .replace("@box", QDir(folder).filePath("0002.ENG"))
+                .replace("@dir", m_dir.path());
+        args.prepend("korvel");
+        QCOMPARE(LogCsvExport::run(args, [&](const QString&) { return folder; }), status);
+        QCOMPARE(QFile::exists(out), written);
+        if (written) {
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll().count('\n'), 2);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogFiles)
+#include "test_log_files.moc"

@@ -1,0 +1,616 @@
+#include "ad_settings.h"
+#include "ecu_frames.h"
+#include "ecu_link.h"
+#include "fake_serial_control.h"
+#include "file_box_screen.h"
+#include "log_channels.h"
+#include "log_file.h"
+#include "logging_screen.h"
+#include "loop_driver.h"
+#include "main_window.h"
+#include "navigator.h"
+#include "program.h"
+#include "replay_screen.h"
+#include "strip_chart.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using Keys = QList<int>;
+
+using namespace EcuFrames;
+
+namespace {
+
+// The PIDs of the request frames on the wire, in order, with 0xAD for the analog read.
+QList<int> requests(const QByteArray& wire) {
+    QList<int> out;
+    for (qsizetype i = 0; i + 5 < wire.size();) {
+        if (wire.mid(i, 7) == EcuLink::analogCommand()) {
+            out << 0xAD;
+            i += 7;
+        } else if (quint8(wire[i]) == 0x82 && quint8(wire[i + 1]) == 0x13) {
+            out << quint8(wire[i + 4]);
+            i += 6;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+const QColor Highlight(0, 0, 255);
+const QColor Grey(0x40, 0x40, 0x40);
+
+} // namespace
+
+class TestLogScreens : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Program> m_program;
+    MainWindow* m_window = nullptr;
+    EcuLink::Timing m_timing;
+    QPointer<FakeSerialControl> m_fake;
+
+    Navigator& nav() { return m_window->navigator(); }
+    QString current() { return nav().current() ? nav().current()->id() : QString(); }
+    template <typename T> T* screen() { return qobject_cast<T*>(nav().current()); }
+    QLabel* label(const QString& name) { return nav().current()->findChild<QLabel*>(name); }
+    QString text(const QString& name) { return label(name)->text(); }
+    void press(int key) { QTest::keyClick(m_window, Qt::Key(key)); }
+    void pressAll(const Keys& keys) {
+        for (int k : keys)
+            press(k);
+    }
+    QByteArray fileBytes(const QString& name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    int records(const QString& name) { return int(fileBytes(name).size() / 150); }
+
+    // Title -> ECU select -> TCCS menu -> engine and analog-input monitor -> file box.
+    void toLoggingFileBox() {
+        pressAll({Qt::Key_F1, Qt::Key_F1, Qt::Key_F1, Qt::Key_F3});
+        QCOMPARE(current(), QStringLiteral("Form30"));
+    }
+    void toLoggingScreen() {
+        toLoggingFileBox();
+        press(Qt::Key_Return);
+        QCOMPARE(current(), QStringLiteral("Form19"));
+        m_fake->clearWritten();
+    }
+
+    // The adapter's own answers and the bitmaps declaring `supported`. The analog read is
+    // answered `analogAnswers` times (-1: always), so a test can hold the loop in its wait.
+    void scriptAdapter(const QList<int>& supported, int analogAnswers = -1) {
+        m_fake->answer(EcuLink::startCommand(), EcuLink::startCommand());
+        m_fake->answer(EcuLink::endCommand(), EcuLink::endCommand());
+        m_fake->answer(EcuLink::analogCommand(),
+                       frame(QByteArray::fromHex("4144") + QByteArray::fromHex("66CC0000")),
+                       analogAnswers);
+        for (int base : {0x00, 0xB0, 0xE0})
+            m_fake->answer(EcuLink::requestFrame(base), reply(base, bitmap(base, supported)));
+    }
+
+    // F1; once the loop has written `request` `times` times, `action` runs inside the loop's
+    // wait, and then F2 unless `runOn`. F1 returns when the loop has returned.
+    void recordUntil(const QByteArray& request, int times, const std::function<void()>& action,
+                     bool runOn = false) {
+        auto stopIfRunning = [this] {
+            if (auto* logging = qobject_cast<LoggingScreen*>(nav().current());
+                logging && logging->RunState == 1)
+                press(Qt::Key_F2);
+        };
+        const bool fired = driveLoop(
+            *m_fake, request, times, [this] { press(Qt::Key_F1); },
+            [&] {
+                action();
+                // A failed check inside the action must not leave the loop running either.
+                if (!runOn)
+                    stopIfRunning();
+            },
+            stopIfRunning, 30000);
+        QVERIFY2(fired, "the loop never sent the awaited request");
+    }
+
+    void writeBox(int box, int recorded, int total) {
+        LogFile log;
+        QVERIFY(log.openForWriting(LogFile::fileName(box)));
+        for (int r = 1; r <= total; ++r) {
+            LogRecord record;
+            if (r <= recorded) {
+                record.Channel[0] = float(r);
+                record.Channel[15] = 0.5f;
+                record.Time = r * 0.1f;
+            }
+            QVERIFY(log.writeRecord(r, record));
+        }
+        log.close();
+    }
+
+    void checkHighlight(int cursor) {
+        for (int i = 0; i < 5; ++i) {
+            const QColor want = i == cursor ? Highlight : Grey;
+            QCOMPARE(label(QStringLiteral("Label3_%1").arg(i))->palette().color(QPalette::Window),
+                     want);
+            QCOMPARE(label(QStringLiteral("Label4_%1").arg(i))->palette().color(QPalette::Window),
+                     want);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        QDir::setCurrent(m_dir.path());
+        LoadSettingsAtStartup();
+        EcuLink::Timing timing;
+        timing.timer1Ms = 2;
+        timing.timer2Ms = 2;
+        timing.endReadLimitMs = 2000;
+        timing.drainQuietMs = 5;
+        m_timing = timing;
+    }
+    void init() {
+        for (const QString& f : QDir(m_dir.path()).entryList({"00*"}, QDir::Files))
+            QFile::remove(f);
+        Program::Setup setup;
+        setup.makePort = [this](QObject* parent) -> SerialControl* {
+            m_fake = new FakeSerialControl(parent);
+            return m_fake;
+        };
+        m_program = std::make_unique<Program>(setup);
+        m_program->link().setTiming(m_timing);
+        m_window = &m_program->window();
+        m_program->show();
+    }
+    void cleanup() {
+        OpenLogFile.close();
+        m_program.reset();
+        m_window = nullptr;
+    }
+
+    // ---- file box ---------------------------------------------------------------------
+
+    void fileBoxLayout() {
+        press(Qt::Key_F3);
+        QCOMPARE(text("Label1_1"), QStringLiteral("LOGGING  DATA  FILE  BOX"));
+        QCOMPARE(label("Label5")->geometry(), QRect(848, 96, 161, 23));
+        QCOMPARE(label("Label3_7")->geometry(), QRect(232, 136 + 128, 161, 17));
+        QCOMPARE(label("Label4_7")->geometry(), QRect(232, 152 + 128, 161, 17));
+        QCOMPARE(text("Label3_24"), QStringLiteral("0025"));
+        QCOMPARE(text("Label15"),
+                 QStringLiteral("ファイルＢＯＸを「 カーソル 」キーで選択して「 Ｅｎｔｅｒ 」キ"
+                                "ーを押してください"));
+        QCOMPARE(label("Label3_4")->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(label("Label4_5")->palette().color(QPalette::WindowText), QColor(96, 96, 96));
+        checkHighlight(0);
+    }
+
+    void fileBoxCursorCycles_data() {
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("down") << Keys{Qt::Key_Down} << 1;
+        QTest::newRow("up from box 1 to box 5") << Keys{Qt::Key_Up} << 4;
+        QTest::newRow("down from box 5 to box 1") << Keys(5, Qt::Key_Down) << 0;
+        QTest::newRow("up twice") << Keys{Qt::Key_Up, Qt::Key_Up} << 3;
+        QTest::newRow("down then up") << Keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1;
+        QTest::newRow("other keys leave it")
+            << Keys{Qt::Key_Down, Qt::Key_Left, Qt::Key_F1, Qt::Key_Right, Qt::Key_F2} << 1;
+    }
+    void fileBoxCursorCycles() {
+        QFETCH(Keys, keys);
+        QFETCH(int, cursor);
+        press(Qt::Key_F3);
+        pressAll(keys);
+        QCOMPARE(screen<FileBoxScreen>()->FileBoxCursor, std::int16_t(cursor));
+        QCOMPARE(screen<FileBoxScreen>()->PreviousBox, std::int16_t(cursor));
+        checkHighlight(cursor);
+    }
+
+    // Enter and F5 for both callers; the box's file is opened the way the caller needs.
+    void fileBoxEnterAndExit() {
+        writeBox(3, 10, 10);
+        press(Qt::Key_F3); // from the title: replay
+        pressAll({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+        QCOMPARE(current(), QStringLiteral("Form5"));
+        QCOMPARE(OpenLogFile.mode(), LogFile::Mode::Reading);
+        QCOMPARE(OpenLogFile.path(), QStringLiteral("0003.ENG"));
+        press(Qt::Key_F5);
+        QCOMPARE(current(), QStringLiteral("Form30"));
+        QVERIFY(!OpenLogFile.isOpen());
+        press(Qt::Key_F5);
+        QCOMPARE(current(), QStringLiteral("Form1"));
+
+        toLoggingFileBox(); // from the monitor: record; the box keeps its cursor
+        QCOMPARE(screen<FileBoxScreen>()->FileBoxCursor, std::int16_t(2));
+        press(Qt::Key_Return);
+        QCOMPARE(current(), QStringLiteral("Form19"));
+        QCOMPARE(OpenLogFile.mode(), LogFile::Mode::Writing);
+        QCOMPARE(fileBytes("0003.ENG").size(), 0); // emptied
+        OpenLogFile.close();
+
+        press(Qt::Key_F5); // does nothing on the logging screen
+        QCOMPARE(current(), QStringLiteral("Form19"));
+    }
+
+    // The dates load on the first showing, after leaving to the monitor and after a
+    // recording, but not after a replay nor on a return from the title.
+    void fileBoxDatesReload() {
+        writeBox(2, 3, 3);
+        const QDateTime old(QDate(2020, 5, 6), QTime(7, 8, 9));
+        auto setDate = [](const QString& name, const QDateTime& when) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+        };
+        setDate("0002.ENG", old);
+        const QString oldLine = FileBoxScreen::dateLine("0002.ENG");
+        QVERIFY(oldLine.contains("2020") || oldLine.contains("20"));
+
+        press(Qt::Key_F3);
+        QCOMPARE(text("Label4_1"), oldLine);
+        QCOMPARE(text("Label4_2"), QString()); // no file, no date
+
+        const QDateTime later(QDate(2021, 1, 2), QTime(3, 4, 5));
+        setDate("0002.ENG", later);
+        const QString newLine = FileBoxScreen::dateLine("0002.ENG");
+        QVERIFY(newLine != oldLine);
+        pressAll({Qt::Key_Down, Qt::Key_Return, Qt::Key_F5}); // a replay
+        QCOMPARE(current(), QStringLiteral("Form30"));
+        QCOMPARE(text("Label4_1"), oldLine);
+        QCOMPARE(screen<FileBoxScreen>()->FileBoxCursor, std::int16_t(1));
+        pressAll({Qt::Key_F5, Qt::Key_F3}); // the title and back
+        QCOMPARE(text("Label4_1"), oldLine);
+        press(Qt::Key_F5);
+
+        toLoggingFileBox(); // still the box of the last load
+        QCOMPARE(text("Label4_1"), oldLine);
+        press(Qt::Key_F5);
+        QCOMPARE(current(), QStringLiteral("Form15"));
+        QVERIFY(nav().existing("Form30")); // loaded again, hidden
+        press(Qt::Key_F3);
+        QCOMPARE(text("Label4_1"), newLine);
+        checkHighlight(0);
+    }
+
+    // ---- logging ----------------------------------------------------------------------
+
+    // Only supported items are requested, in the table's order, then the analog read; the
+    // replies become channels, read-outs, chart lines and records.
+    void recordsSupportedItemsInOrder() {
+        toLoggingScreen();
+        auto* logging = screen<LoggingScreen>();
+        scriptAdapter({0x0C, 0x05, 0xB4, 0xE6, 0x10}, 2);
+        m_fake->answer(EcuLink::requestFrame(0x0C), reply(0x0C, QByteArray::fromHex("1AF8")));
+        m_fake->answer(EcuLink::requestFrame(0x05), reply(0x05, QByteArray::fromHex("50")));
+        m_fake->answer(EcuLink::requestFrame(0xB4), reply(0xB4, QByteArray::fromHex("78C0")));
+        m_fake->answer(EcuLink::requestFrame(0xE6), reply(0xE6, QByteArray::fromHex("FF")));
+        m_fake->answer(EcuLink::requestFrame(0x10), reply(0x10, QByteArray::fromHex("FFFF")));
+        bool checked = false;
+        recordUntil(EcuLink::analogCommand(), 3, [&] {
+            // Two passes recorded; the third waits for its analog read.
+            QCOMPARE(logging->RecordCounter, 2);
+            const QList<StripChart::Line>& lines = logging->chart().lines();
+            QCOMPARE(lines.size(), 32);
+            QCOMPARE(lines[0], (StripChart::Line{0, QPoint(114, 122), QPoint(114, 113)}));
+            QCOMPARE(lines[4], (StripChart::Line{4, QPoint(114, 304), QPoint(114, 294)}));
+            QCOMPARE(lines[16], (StripChart::Line{0, QPoint(114, 113), QPoint(123, 113)}));
+            QCOMPARE(text("Label1_0"), QStringLiteral("1726"));
+            QCOMPARE(text("Label1_4"), QStringLiteral("40"));
+            QCOMPARE(text("Label1_11"), QStringLiteral("81"));
+            QCOMPARE(text("Label1_2"), QStringLiteral("655.4"));
+            QCOMPARE(text("Label1_1"), QStringLiteral("0"));
+            checked = true;
+            press(Qt::Key_F2);
+        });
+        QVERIFY(checked);
+        QCOMPARE(current(), QStringLiteral("Form30"));
+
+        const QList<int> wire = requests(m_fake->writtenBytes());
+        const QList<int> pass{0x05, 0x0C, 0x10, 0xB4, 0xE6, 0xAD};
+        QCOMPARE(wire.mid(3, 6), pass); // after the three bitmaps
+        QCOMPARE(wire.mid(9, 6), pass);
+
+        QCOMPARE(records("0001.ENG"), 2);
+        QVERIFY(OpenLogFile.openForReading("0001.ENG"));
+        const LogRecord first = OpenLogFile.readRecord(1);
+        const LogRecord second = OpenLogFile.readRecord(2);
+        OpenLogFile.close();
+        QCOMPARE(first.Channel[0], 1726.0f);
+        QCOMPARE(first.Channel[4], 40.0f);
+        QCOMPARE(first.Channel[11], 80.75f);
+        QCOMPARE(first.Channel[6], float(255 * 0.3922));
+        QCOMPARE(first.Channel[2], 655.35f);
+        QCOMPARE(first.Channel[7], AdCalibration.valueOf(1, 0x66));
+        QCOMPARE(first.Channel[15], AdCalibration.valueOf(2, 0xCC));
+        for (int k : {1, 3, 5, 8, 9, 10, 12, 13, 14})
+            QCOMPARE(first.Channel[k], 0.0f);
+        QVERIFY(first.Time > 0.0f);
+        QVERIFY(second.Time >= first.Time);
+        QCOMPARE(first.Reserved, (std::array<float, 3>{}));
+    }
+
+    // An ECU that supports nothing: each pass is the analog read alone, and B4 replies of
+    // another length leave channel 11 as it was.
+    void noSupportedItemsLogsTheAnalogInputs() {
+        toLoggingScreen();
+        scriptAdapter({}, 3);
+        recordUntil(EcuLink::analogCommand(), 4, [&] { press(Qt::Key_F2); });
+        const QList<int> wire = requests(m_fake->writtenBytes());
+        QCOMPARE(wire.mid(3), QList<int>(4, 0xAD));
+        QCOMPARE(records("0001.ENG"), 3);
+        QVERIFY(OpenLogFile.openForReading("0001.ENG"));
+        for (int r = 1; r <= 3; ++r) {
+            const LogRecord rec = OpenLogFile.readRecord(r);
+            QVERIFY(rec.Time > 0.0f);
+            for (int k = 0; k < 16; ++k)
+                QCOMPARE(rec.Channel[k] != 0.0f, k == 7 || k == 15);
+        }
+        OpenLogFile.close();
+    }
+
+    void channel11KeptOnOtherFormats() {
+        toLoggingScreen();
+        scriptAdapter({0xB4}, 2);
+        m_fake->answer(EcuLink::requestFrame(0xB4), reply(0xB4, QByteArray::fromHex("64")), 1);
+        m_fake->answer(EcuLink::requestFrame(0xB4), reply(0xB4, QByteArray::fromHex("010203")));
+        recordUntil(EcuLink::analogCommand(), 3, [&] { press(Qt::Key_F2); });
+        QVERIFY(OpenLogFile.openForReading("0001.ENG"));
+        QCOMPARE(OpenLogFile.readRecord(1).Channel[11], 60.0f);
+        QCOMPARE(OpenLogFile.readRecord(2).Channel[11], 60.0f);
+        OpenLogFile.close();
+    }
+
+    // Pass 65 starts a cleared chart at x 114 from the previous y's, while the record numbers
+    // go on. F2 during pass 66 writes nothing more: the loop ends with the file closed.
+    void chartRestartsAfter64PassesAndStopWritesNothingAfter() {
+        toLoggingScreen();
+        auto* logging = screen<LoggingScreen>();
+        QPointer<LoggingScreen> guard(logging);
+        scriptAdapter({0x0C}, 65);
+        m_fake->answer(EcuLink::requestFrame(0x0C), reply(0x0C, QByteArray::fromHex("1AF8")));
+        bool checked = false;
+        recordUntil(EcuLink::analogCommand(), 66, [&] {
+            QCOMPARE(logging->RecordCounter, 65);
+            const QList<StripChart::Line>& lines = logging->chart().lines();
+            QCOMPARE(lines.size(), 16);
+            QCOMPARE(lines[0], (StripChart::Line{0, QPoint(114, 113), QPoint(114, 113)}));
+            QCOMPARE(logging->chart().currentX(), 123);
+            checked = true;
+            press(Qt::Key_F2);
+            QCOMPARE(current(), QStringLiteral("Form30"));
+        });
+        QVERIFY(checked);
+        const QByteArray before = fileBytes("0001.ENG");
+        QCOMPARE(before.size(), 65 * 150);
+        QTest::qWait(50);
+        QCOMPARE(fileBytes("0001.ENG"), before);
+        QVERIFY(OpenLogFile.openForReading("0001.ENG"));
+        QVERIFY(OpenLogFile.readRecord(65).Time >= OpenLogFile.readRecord(64).Time);
+        QCOMPARE(OpenLogFile.readRecord(65).Channel[0], 1726.0f);
+        OpenLogFile.close();
+        // The stop ended the link once, and the screen left is gone once its loop unwound.
+        QCOMPARE(occurrences(m_fake->writtenBytes(), EcuLink::endCommand()), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+        QVERIFY(nav().existing("Form19")); // loaded afresh, hidden
+    }
+
+    void keysBeforeAndDuringARecording() {
+        toLoggingScreen();
+        pressAll({Qt::Key_F2, Qt::Key_F5, Qt::Key_F3});
+        QCOMPARE(current(), QStringLiteral("Form19"));
+        QCOMPARE(screen<LoggingScreen>()->RunState, std::int16_t(0));
+        QVERIFY(m_fake->writtenBytes().isEmpty());
+        scriptAdapter({}, 1);
+        int starts = 0;
+        recordUntil(EcuLink::analogCommand(), 2, [&] {
+            press(Qt::Key_F1); // ignored: already recording
+            starts = occurrences(m_fake->writtenBytes(), EcuLink::startCommand());
+            press(Qt::Key_F2);
+        });
+        QCOMPARE(starts, 1);
+    }
+
+    // A write that fails stops the recording like F2, tells why, and leaves what was written.
+    void failingWriteStopsTheRecording() {
+        toLoggingScreen();
+        scriptAdapter({0x0C});
+        m_fake->answer(EcuLink::requestFrame(0x0C), reply(0x0C, QByteArray::fromHex("1AF8")));
+        int written = 0;
+        recordUntil(
+            EcuLink::analogCommand(), 4,
+            [&] {
+                written = screen<LoggingScreen>()->RecordCounter;
+                QVERIFY(QFile::rename("0001.ENG", "moved.ENG"));
+            },
+            true);
+        QCOMPARE(current(), QStringLiteral("Form30"));
+        QVERIFY(text("Label15").contains(QStringLiteral("ログを書き込めない")));
+        QVERIFY(text("Label15").contains(QStringLiteral("移動")));
+        QCOMPARE(occurrences(m_fake->writtenBytes(), EcuLink::endCommand()), 1);
+        QVERIFY(!OpenLogFile.isOpen());
+        // The write that found the file moved still landed in it.
+        QVERIFY(written >= 3);
+        QVERIFY(records("moved.ENG") >= written);
+        LogFile moved;
+        QVERIFY(moved.openForReading("moved.ENG"));
+        for (int r = 1; r <= written; ++r)
+            QCOMPARE(moved.readRecord(r).Channel[0], 1726.0f);
+        moved.close();
+        QFile::remove("moved.ENG");
+    }
+
+    // A reply that never comes: the link says so, F2 still stops, the records stay.
+    void silentAdapterStillStops() {
+        EcuLink::Timing timing = m_program->link().timing();
+        const EcuLink::Timing saved = timing;
+        timing.silenceMs = 20;
+        m_program->link().setTiming(timing);
+        toLoggingScreen();
+        const QString guidance = text("Label15");
+        scriptAdapter({}, 2);
+        recordUntil(EcuLink::analogCommand(), 3, [&] {
+            QTRY_VERIFY(text("Label15") != guidance);
+            press(Qt::Key_F2);
+        });
+        m_program->link().setTiming(saved);
+        QCOMPARE(current(), QStringLiteral("Form30"));
+        QCOMPARE(records("0001.ENG"), 2);
+    }
+
+    // The line lost while recording: the recording is closed and the operator is back in the
+    // file box with the link's message instead of on a screen whose only way out is F2.
+    void lineLostWhileRecording() {
+        toLoggingScreen();
+        scriptAdapter({}, 2);
+        QString lost;
+        recordUntil(
+            EcuLink::analogCommand(), 3,
+            [&] {
+                m_fake->injectLineLost();
+                lost = text("Label15");
+            },
+            true);
+        QCOMPARE(current(), QStringLiteral("Form30"));
+        QVERIFY(!lost.isEmpty());
+        QCOMPARE(text("Label15"), lost);
+        QVERIFY(!OpenLogFile.isOpen());
+        QCOMPARE(records("0001.ENG"), 2);
+    }
+
+    // The chart's layer follows the device's pixel ratio: a line is one logical pixel wide
+    // and lands on whole device pixels when painted at twice the size.
+    void chartStaysCrispWhenScaled() {
+        QWidget host;
+        host.resize(795, 547);
+        StripChart chart(&host);
+        chart.plot({}); // a vertical stroke at x 114 on every zero line
+        StripChart::Values values{};
+        values[0] = 1000; // y 117
+        chart.plot(values);
+        QImage image(QSize(795, 547) * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        chart.render(&image);
+        const int y = 2 * 119; // on the rising line's way from (114, 122) to (123, 117)
+        int red = 0;
+        for (int x = 2 * 114; x <= 2 * 123 + 1; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY2(c == Qt::white || c == QColor(255, 0, 0), qPrintable(c.name()));
+            red += c == QColor(255, 0, 0);
+        }
+        QVERIFY(red >= 2);
+        QCOMPARE(image.pixelColor(2 * 123, 2 * 117), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(2 * 123 + 1, 2 * 117 + 1), QColor(255, 0, 0));
+    }
+
+    // ---- replay -----------------------------------------------------------------------
+
+    // 96 recorded records in a file of 100: the walk to records 64, 96 and 97.
+    void replayWalk() {
+        writeBox(1, 96, 100);
+        pressAll({Qt::Key_F3, Qt::Key_Return});
+        auto* replay = screen<ReplayScreen>();
+        QVERIFY(replay);
+        QCOMPARE(replay->cursorX(), 114);
+        QCOMPARE(text("Label1_0"), QStringLiteral("1"));
+        QCOMPARE(text("Label2"), QStringLiteral("0.10"));
+
+        pressAll(Keys(63, Qt::Key_Right));
+        QCOMPARE(replay->CursorIndex, std::int16_t(64));
+        QCOMPARE(replay->cursorX(), 681);
+        QCOMPARE(text("Label1_0"), QStringLiteral("64"));
+        press(Qt::Key_Right);
+        QCOMPARE(replay->WindowStart, 32);
+        QCOMPARE(replay->CursorIndex, std::int16_t(32));
+        QCOMPARE(replay->cursorX(), 393);
+        QCOMPARE(text("Label1_0"), QStringLiteral("64"));
+        // The new window's first stroke starts where the last drawing ended (record 64).
+        const QList<StripChart::Line>& lines = replay->chart().lines();
+        QCOMPARE(lines.size(), 64 * 16);
+        QCOMPARE(lines[0].from, QPoint(114, LogChannels::chartY(0, 64)));
+        QCOMPARE(lines[0].to, QPoint(114, LogChannels::chartY(0, 33)));
+
+        pressAll(Keys(32, Qt::Key_Right));
+        QCOMPARE(text("Label1_0"), QStringLiteral("96"));
+        QCOMPARE(replay->cursorX(), 681);
+        press(Qt::Key_Right);
+        QCOMPARE(replay->WindowStart, 64);
+        QCOMPARE(text("Label1_0"), QStringLiteral("96"));
+        QCOMPARE(replay->cursorX(), 393);
+        press(Qt::Key_Right);
+        QCOMPARE(text("Label1_0"), QStringLiteral("0")); // record 97, the first empty one
+        QCOMPARE(text("Label2"), QStringLiteral("0.00"));
+        pressAll({Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(replay->CursorIndex, std::int16_t(33));
+        QCOMPARE(replay->cursorX(), 402);
+
+        press(Qt::Key_Left);
+        QCOMPARE(text("Label1_0"), QStringLiteral("96"));
+    }
+
+    void replayLeftEdges() {
+        writeBox(1, 96, 96);
+        pressAll({Qt::Key_F3, Qt::Key_Return});
+        auto* replay = screen<ReplayScreen>();
+        press(Qt::Key_Left); // record 1: nothing
+        QCOMPARE(replay->CursorIndex, std::int16_t(1));
+        QCOMPARE(replay->WindowStart, 0);
+        QCOMPARE(replay->cursorX(), 114);
+
+        pressAll(Keys(64, Qt::Key_Right)); // to window 33-96, cursor on record 64
+        QCOMPARE(replay->WindowStart, 32);
+        pressAll(Keys(31, Qt::Key_Left)); // record 33, cursor index 1
+        QCOMPARE(replay->CursorIndex, std::int16_t(1));
+        QCOMPARE(text("Label1_0"), QStringLiteral("33"));
+        press(Qt::Key_Left);
+        QCOMPARE(replay->WindowStart, 0);
+        QCOMPARE(replay->CursorIndex, std::int16_t(32));
+        QCOMPARE(replay->cursorX(), 393);
+        QCOMPARE(text("Label1_0"), QStringLiteral("32"));
+    }
+
+    void replayOfAnEmptyOrMissingFile_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("empty file") << true;
+        QTest::newRow("missing file") << false;
+    }
+    void replayOfAnEmptyOrMissingFile() {
+        QFETCH(bool, exists);
+        if (exists)
+            writeBox(1, 0, 0);
+        pressAll({Qt::Key_F3, Qt::Key_Return, Qt::Key_Right, Qt::Key_Right});
+        auto* replay = screen<ReplayScreen>();
+        QCOMPARE(replay->CursorIndex, std::int16_t(1));
+        for (const LogChannels::Channel& c : LogChannels::table()) {
+            const QString want =
+                QString::fromLatin1(c.pattern).contains('.')
+                    ? "0." + QString(QString::fromLatin1(c.pattern).section('.', 1).size(), '0')
+                    : QStringLiteral("0");
+            QCOMPARE(text(QStringLiteral("Label1_%1").arg(c.k)), want);
+        }
+        QCOMPARE(text("Label2"), QStringLiteral("0.00"));
+        for (const StripChart::Line& line : replay->chart().lines()) {
+            QCOMPARE(line.from.y(), LogChannels::zeroLine(line.channel));
+            QCOMPARE(line.to.y(), LogChannels::zeroLine(line.channel));
+        }
+        QCOMPARE(QFile::exists("0001.ENG"), exists);
+        press(Qt::Key_F5);
+        QCOMPARE(current(), QStringLiteral("Form30"));
+    }
+};
+
+QTEST_MAIN(TestLogScreens)
+#include "test_log_screens.moc"
