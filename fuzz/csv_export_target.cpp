@@ -1,0 +1,47 @@
+// The CSV export of a log box, from a file of any length: a header, then one row per record
+// up to the first whose time is 0, each field the text that reads back as the recorded single.
+#include "fuzz_log_file.h"
+#include "log_csv_export.h"
+#include "log_record.h"
+
+#include <QBuffer>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    if (!LogCsvExport::exportFile(FuzzLogFile::writeInput(bytes), out).isEmpty())
+        std::abort();
+
+    const QList<QByteArray> lines = out.data().split('\n');
+    // The header, the rows, and the empty text after the last line break.
+    if (lines.size() < 2 || !lines.back().isEmpty())
+        std::abort();
+    const qsizetype columns = lines.front().count(',') + 1;
+    const qsizetype rows = lines.size() - 2;
+    if (rows > bytes.size() / 150 + 1)
+        std::abort();
+    for (qsizetype r = 1; r <= rows; ++r) {
+        const QList<QByteArray> fields = lines[r].split(',');
+        if (fields.size() != columns || columns != 1 + LogRecord::ChannelCount)
+            std::abort();
+        for (qsizetype f = 0; f < fields.size(); ++f) {
+            const QByteArray& text = fields[f];
+            float value = 0.0f;
+            const auto read = std::from_chars(text.constData(), text.constEnd(), value);
+            if (read.ec != std::errc() || read.ptr != text.constEnd())
+                std::abort();
+            const float recorded = FuzzLogFile::rawValue(bytes, r, f == 0 ? 19 : int(f - 1));
+            if (!FuzzLogFile::same(value, recorded) || (f == 0 && recorded == 0.0f))
+                std::abort();
+        }
+    }
+    // The export ends at the first record whose time is 0, and only there.
+    if (FuzzLogFile::rawValue(bytes, rows + 1, 19) != 0.0f)
+        std::abort();
+    return 0;
+}
