@@ -17,8 +17,16 @@
 namespace FuzzLogFile {
 
 inline QString writeInput(const QByteArray& bytes) {
-    static const QString path = QDir::temp().filePath(
-        QStringLiteral("korvel-fuzz-%1.ENG").arg(QCoreApplication::applicationPid()));
+    // In memory where the system offers it: a file on disk per input costs most of the run.
+    static const QString folder =
+        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    // One file per process, removed when the process ends.
+    static const struct Scratch {
+        QString path;
+        ~Scratch() { QFile::remove(path); }
+    } scratch{QDir(folder).filePath(
+        QStringLiteral("korvel-fuzz-%1.ENG").arg(QCoreApplication::applicationPid()))};
+    const QString& path = scratch.path;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         std::abort();
