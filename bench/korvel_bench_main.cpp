@@ -9,6 +9,7 @@
 // Memory: opens every screen once in the real window and prints the resident size after each
 // first showing (run it alone, or first, so that the figures are not the other parts' too).
 
+#include "bench_support.h"
 #include "ecu_link.h"
 #include "logging_bench.h"
 #include "memory_bench.h"
@@ -29,17 +30,12 @@
 #include <optional>
 #include <sys/resource.h>
 
+using namespace BenchSupport;
+
 namespace {
 
 const quint8 Pids[] = {0x05, 0x0C, 0x0D, 0x0E, 0x10, 0x11};
 constexpr int RequestBytes = 6;
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& tv) { return double(tv.tv_sec) + tv.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Requests per second the line allows for the sequence: per request, the request bytes or
 // the P3min hold after the previous answer (whichever is longer), P2min, the reply bytes.

@@ -1,4 +1,5 @@
 #include "logging_bench.h"
+#include "bench_support.h"
 
 #include "ad_settings.h"
 #include "ecu_link.h"
@@ -27,30 +28,14 @@
 #include <sys/resource.h>
 #include <vector>
 
+using namespace BenchSupport;
+
 namespace {
 
 constexpr int WarmUpMs = 1500;
 // The engine items of a recording pass, in their order.
 constexpr quint8 LoggedPids[] = {0x04, 0x05, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E,
                                  0x0F, 0x10, 0x11, 0xB4, 0xE4, 0xE5, 0xE6};
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& tv) { return double(tv.tv_sec) + tv.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-bool simDeclares(int pid) {
-    for (const int base : {0x00, 0xB0, 0xE0}) {
-        const int i = pid - base;
-        if (i < 1 || i > 32)
-            continue;
-        return (quint8(SimEcu::supportBitmap(quint8(base))[(i - 1) / 8]) &
-                (0x80 >> ((i - 1) % 8))) != 0;
-    }
-    return false;
-}
 
 // One steady pass by the simulator's wire schedule, each request sent the moment the previous
 // answer is complete; returns the pass time and counts the requests.

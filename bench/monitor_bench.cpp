@@ -1,4 +1,5 @@
 #include "monitor_bench.h"
+#include "bench_support.h"
 
 #include "ad_settings.h"
 #include "ecu_link.h"
@@ -22,29 +23,12 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+using namespace BenchSupport;
+
 namespace {
 
 // Time after F1 for the session start and the support bitmaps; passes are counted after it.
 constexpr int WarmUpMs = 1000;
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& tv) { return double(tv.tv_sec) + tv.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Whether the simulated ECU declares the PID in its support bitmaps.
-bool simDeclares(int pid) {
-    for (const int base : {0x00, 0xB0, 0xE0}) {
-        const int i = pid - base;
-        if (i < 1 || i > 32)
-            continue;
-        return (quint8(SimEcu::supportBitmap(quint8(base))[(i - 1) / 8]) &
-                (0x80 >> ((i - 1) % 8))) != 0;
-    }
-    return false;
-}
 
 // One request of a pass as the line sees it.
 struct WireRequest {

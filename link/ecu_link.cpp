@@ -112,7 +112,6 @@ public:
         m_link->m_assembler.begin(state.mode, state.count);
         m_link->m_resendDue = m_link->m_partialDue = false;
         m_link->m_bytesSinceSend = false;
-        m_link->m_droppedFrames = 0;
         m_link->m_reportTimer.start(m_link->m_timing.silenceMs);
         m_link->m_resendTimer.start(m_link->m_timing.resendMs);
         m_link->m_partialTimer.stop();
@@ -418,7 +417,6 @@ void EcuLink::storeFrame(const QByteArray& frame) {
 }
 
 void EcuLink::noteDropped(const char* why, const QByteArray& bytes) {
-    ++m_droppedFrames;
     if (m_trace)
         m_trace->note(
             QStringLiteral("dropped (%1)%2")
@@ -434,7 +432,6 @@ void EcuLink::reportNoAnswer() {
         m_trace->note(noisy ? QStringLiteral("no valid answer, line noisy")
                             : QStringLiteral("no answer"));
     showMessage(noisy ? noiseMessage() : silenceMessage(m_receive.party));
-    m_problemShown = true;
 }
 
 void EcuLink::resendLastRequest() {
@@ -931,7 +928,6 @@ void EcuLink::showMessage(const QString& text) {
 }
 
 void EcuLink::clearMessage() {
-    m_problemShown = false;
     if (!m_messageShown)
         return;
     m_messageShown = false;

@@ -258,11 +258,9 @@ private:
     bool m_partialDue = false;
     bool m_partialChecked = false; // the read threshold was lifted to look at what is there
     bool m_bytesSinceSend = false;
-    int m_droppedFrames = 0;
     int m_readThreshold = 1;
 
     bool m_messageShown = false;
     QString m_message;
     QMap<QString, int> m_refusals; // request name -> negative response code
-    bool m_problemShown = false;   // a no-answer, noise or refusal message is up
 };

@@ -405,10 +405,15 @@ private Q_SLOTS:
             press(key);
         });
         runLoopAndThen(EcuLink::analogCommand(), 2, [&] {
-            poll.start();
-            if (state == 1)
-                QTest::qWait(20); // the key lands while the loop runs
-            press(Qt::Key_F2);
+            if (state == 1) {
+                // Here the loop is waiting inside the link: the key lands while it runs.
+                pressedIn = screen->RunState;
+                press(key);
+            } else {
+                poll.start(); // the key lands while the stop sequence waits
+            }
+            if (screen)
+                press(Qt::Key_F2);
         });
         poll.stop();
         QCOMPARE(pressedIn, std::int16_t(state));
