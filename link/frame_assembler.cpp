@@ -31,6 +31,9 @@ int FrameAssembler::wanted() const {
 }
 
 std::optional<QByteArray> FrameAssembler::next() {
+    // Counting no bytes is done at once.
+    if (m_mode == Mode::Count && m_count <= 0)
+        return QByteArray();
     const int length = wanted();
     if (m_input.isEmpty() || length <= 0 || m_input.size() < length)
         return std::nullopt;
@@ -39,7 +42,7 @@ std::optional<QByteArray> FrameAssembler::next() {
 
 int FrameAssembler::missing() const {
     if (m_input.isEmpty())
-        return m_mode == Mode::Count ? m_count : 1;
+        return m_mode == Mode::Count ? qMax(0, m_count) : 1;
     return qMax(0, wanted() - int(m_input.size()));
 }
 

@@ -81,6 +81,13 @@ private Q_SLOTS:
         QVERIFY(!a.hasPartial());
     }
 
+    void countingNoBytesIsDoneAtOnce() {
+        FrameAssembler a;
+        a.begin(FrameAssembler::Mode::Count, 0);
+        QCOMPARE(a.missing(), 0);
+        QCOMPARE(a.next(), std::optional<QByteArray>(QByteArray()));
+    }
+
     void aPartialThatGoesQuietIsRescanned() {
         FrameAssembler a;
         a.begin(FrameAssembler::Mode::LengthRule);
