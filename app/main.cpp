@@ -1,13 +1,13 @@
-#include "ad_settings.h"
-#include "data_folder.h"
-#include "link_trace.h"
-#include "log_csv_export.h"
-#include "navigator.h"
-#include "program.h"
-#include "screen.h"
-#include "screen_fonts.h"
-#include "startup_refusal.h"
-#include "termination_signals.h"
+#include "app/program.h"
+#include "link/link_trace.h"
+#include "logging/log_csv_export.h"
+#include "setup/ad_settings.h"
+#include "shell/data_folder.h"
+#include "shell/navigator.h"
+#include "shell/screen.h"
+#include "shell/screen_fonts.h"
+#include "shell/startup_refusal.h"
+#include "shell/termination_signals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

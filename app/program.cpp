@@ -1,10 +1,10 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "navigator.h"
-#include "qt_serial_control.h"
-#include "screen.h"
-#include "screen_catalogue.h"
-#include "simulated_vehicle.h"
+#include "app/screen_catalogue.h"
+#include "link/qt_serial_control.h"
+#include "shell/navigator.h"
+#include "shell/screen.h"
+#include "sim/simulated_vehicle.h"
 
 #include <QObject>
 

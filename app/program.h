@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ecu_link.h"
-#include "main_window.h"
-#include "shell_config.h"
+#include "link/ecu_link.h"
+#include "shell/main_window.h"
+#include "shell/shell_config.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell_config.h"
+#include "shell/shell_config.h"
 
 class Navigator;
 

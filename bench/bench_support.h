@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim_ecu.h"
+#include "sim/sim_ecu.h"
 
 #include <sys/resource.h>
 

@@ -9,15 +9,15 @@
 // Memory: opens every screen once in the real window and prints the resident size after each
 // first showing (run it alone, or first, so that the figures are not the other parts' too).
 
-#include "bench_support.h"
-#include "ecu_link.h"
-#include "logging_bench.h"
-#include "memory_bench.h"
-#include "monitor_bench.h"
-#include "qt_serial_control.h"
-#include "sim_ecu.h"
-#include "simulated_vehicle.h"
-#include "wire_schedule.h"
+#include "bench/bench_support.h"
+#include "bench/logging_bench.h"
+#include "bench/memory_bench.h"
+#include "bench/monitor_bench.h"
+#include "link/ecu_link.h"
+#include "link/qt_serial_control.h"
+#include "sim/sim_ecu.h"
+#include "sim/simulated_vehicle.h"
+#include "sim/wire_schedule.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,12 +1,12 @@
-#include "memory_bench.h"
+#include "bench/memory_bench.h"
 
-#include "ad_settings.h"
-#include "main_window.h"
-#include "navigator.h"
-#include "picture_cache.h"
-#include "program.h"
-#include "screen.h"
-#include "screen_fonts.h"
+#include "app/program.h"
+#include "setup/ad_settings.h"
+#include "shell/main_window.h"
+#include "shell/navigator.h"
+#include "shell/picture_cache.h"
+#include "shell/screen.h"
+#include "shell/screen_fonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,16 +1,16 @@
-#include "monitor_bench.h"
-#include "bench_support.h"
+#include "bench/monitor_bench.h"
+#include "bench/bench_support.h"
 
-#include "ad_settings.h"
-#include "ecu_link.h"
-#include "main_window.h"
-#include "monitor_screen.h"
-#include "navigator.h"
-#include "probed_vehicle.h"
-#include "program.h"
-#include "screen_fonts.h"
-#include "sim_adapter_core.h"
-#include "wire_schedule.h"
+#include "app/program.h"
+#include "bench/probed_vehicle.h"
+#include "link/ecu_link.h"
+#include "monitors/monitor_screen.h"
+#include "setup/ad_settings.h"
+#include "shell/main_window.h"
+#include "shell/navigator.h"
+#include "shell/screen_fonts.h"
+#include "sim/sim_adapter_core.h"
+#include "sim/wire_schedule.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "probed_vehicle.h"
+#include "bench/probed_vehicle.h"
 
-#include "ecu_link.h"
+#include "link/ecu_link.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulated_vehicle.h"
+#include "sim/simulated_vehicle.h"
 
 // The built-in simulated vehicle with one addition for measuring: it remembers which request
 // the program finished writing last, so that each answer handed over can be matched with the

@@ -1,4 +1,4 @@
-#include "code_reply.h"
+#include "diag/code_reply.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "found_codes.h"
+#include "diag/found_codes.h"
 
-#include "code_reply.h"
-#include "trouble_code_texts.h"
+#include "diag/code_reply.h"
+#include "diag/trouble_code_texts.h"
 
 #include <algorithm>
 

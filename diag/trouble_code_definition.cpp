@@ -1,4 +1,4 @@
-#include "trouble_code_definition.h"
+#include "diag/trouble_code_definition.h"
 
 #include <QtGlobal>
 

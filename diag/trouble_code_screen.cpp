@@ -1,10 +1,10 @@
-#include "trouble_code_screen.h"
+#include "diag/trouble_code_screen.h"
 
-#include "ecu_link.h"
-#include "key_codes.h"
-#include "navigator.h"
-#include "screen_fonts.h"
-#include "trouble_code_texts.h"
+#include "diag/trouble_code_texts.h"
+#include "link/ecu_link.h"
+#include "shell/key_codes.h"
+#include "shell/navigator.h"
+#include "shell/screen_fonts.h"
 
 #include <QLabel>
 

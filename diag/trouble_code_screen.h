@@ -1,9 +1,9 @@
 #pragma once
 
-#include "code_reply.h"
-#include "found_codes.h"
-#include "loop_screen.h"
-#include "trouble_code_definition.h"
+#include "diag/code_reply.h"
+#include "diag/found_codes.h"
+#include "diag/trouble_code_definition.h"
+#include "shell/loop_screen.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "trouble_code_texts.h"
+#include "diag/trouble_code_texts.h"
 
 #include <algorithm>
 

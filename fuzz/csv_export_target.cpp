@@ -1,8 +1,8 @@
 // The CSV export of a log box, from a file of any length: a header, then one row per record
 // up to the first whose time is 0, each field the text that reads back as the recorded single.
-#include "fuzz_log_file.h"
-#include "log_csv_export.h"
-#include "log_record.h"
+#include "fuzz/fuzz_log_file.h"
+#include "logging/log_csv_export.h"
+#include "logging/log_record.h"
 
 #include <QBuffer>
 

@@ -5,7 +5,7 @@
 // counts 1 to 20800 and never 0; clear: the length rule), then steps of one byte (bits 0-5: how
 // many of the following bytes make the read; bits 6-7: accept, skip, resync, or let the frame go
 // quiet) and the read's bytes.
-#include "frame_assembler.h"
+#include "link/frame_assembler.h"
 
 #include <QByteArray>
 

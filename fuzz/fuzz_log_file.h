@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log_record.h"
+#include "logging/log_record.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // A log box file as the replay reads it: records one by one and a window of them with one
 // read, from a file of any length. Every value read is the single at its place in the file,
 // zeros beyond its end.
-#include "fuzz_log_file.h"
-#include "log_file.h"
-#include "log_record.h"
+#include "fuzz/fuzz_log_file.h"
+#include "logging/log_file.h"
+#include "logging/log_record.h"
 
 #include <cstdint>
 #include <cstdlib>

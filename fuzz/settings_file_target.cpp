@@ -1,7 +1,7 @@
 // The settings file "ADDATLIST.DAT" as read at start-up: record 1 decoded, the calibration
 // computed from it, and the analog read-outs it gives over the A/D range.
-#include "ad_settings.h"
-#include "number_format.h"
+#include "setup/ad_settings.h"
+#include "shell/number_format.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 // The trouble-code exchange as the read runs it: the status byte, the code frames it announces
 // (checked, and searched for a later start after stray bytes), and the code slots filled from
 // them. The first input byte is the status, the rest is what the line delivered.
-#include "code_reply.h"
-#include "found_codes.h"
+#include "diag/code_reply.h"
+#include "diag/found_codes.h"
 
 #include <QByteArray>
 

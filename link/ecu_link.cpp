@@ -1,8 +1,8 @@
-#include "ecu_link.h"
+#include "link/ecu_link.h"
 
-#include "link_trace.h"
-#include "port_messages.h"
-#include "serial_control.h"
+#include "link/link_trace.h"
+#include "link/port_messages.h"
+#include "link/serial_control.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QVector>
 
-#include "frame_assembler.h"
-#include "request_table.h"
+#include "link/frame_assembler.h"
+#include "link/request_table.h"
 
 #include <QElapsedTimer>
 #include <QMap>

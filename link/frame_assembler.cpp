@@ -1,4 +1,4 @@
-#include "frame_assembler.h"
+#include "link/frame_assembler.h"
 
 void FrameAssembler::begin(Mode mode, int count) {
     m_mode = mode;

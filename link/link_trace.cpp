@@ -1,4 +1,4 @@
-#include "link_trace.h"
+#include "link/link_trace.h"
 
 LinkTrace::LinkTrace(QObject* parent) : QObject(parent) {
     m_flushTimer.setSingleShot(true);

@@ -1,4 +1,4 @@
-#include "port_messages.h"
+#include "link/port_messages.h"
 
 QString portOpenFailureMessage(const QString& device, PortOpenError error, const QString& detail) {
     const QString name = device.isEmpty() ? QStringLiteral("（未設定）") : device;

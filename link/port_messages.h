@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "port_open_error.h"
+#include "link/port_open_error.h"
 
 // The bottom-line text shown when the serial port cannot be opened: names the device and
 // says why, in the wording of the screens.

@@ -1,6 +1,6 @@
-#include "qt_serial_control.h"
+#include "link/qt_serial_control.h"
 
-#include "port_names.h"
+#include "link/port_names.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <QSerialPort>
 
-#include "serial_control.h"
+#include "link/serial_control.h"
 
 // The serial control over Qt's serial port: a real adapter on COMn or /dev/tty*, or a
 // pseudo-terminal. Always 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control.

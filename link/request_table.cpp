@@ -1,4 +1,4 @@
-#include "request_table.h"
+#include "link/request_table.h"
 
 #include <array>
 #include <map>

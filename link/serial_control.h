@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include "port_open_error.h"
+#include "link/port_open_error.h"
 
 // The serial control: the six operations the program uses on the line to the vehicle
 // adapter. Backends: the Qt serial port (a real adapter or a pseudo-terminal) and the

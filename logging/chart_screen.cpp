@@ -1,7 +1,7 @@
-#include "chart_screen.h"
+#include "logging/chart_screen.h"
 
-#include "number_format.h"
-#include "screen_fonts.h"
+#include "shell/number_format.h"
+#include "shell/screen_fonts.h"
 
 #include <QLabel>
 

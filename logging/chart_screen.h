@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen.h"
-#include "strip_chart.h"
+#include "logging/strip_chart.h"
+#include "shell/screen.h"
 
 #include <array>
 

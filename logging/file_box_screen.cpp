@@ -1,9 +1,9 @@
-#include "file_box_screen.h"
+#include "logging/file_box_screen.h"
 
-#include "key_codes.h"
-#include "log_file.h"
-#include "navigator.h"
-#include "screen_fonts.h"
+#include "logging/log_file.h"
+#include "shell/key_codes.h"
+#include "shell/navigator.h"
+#include "shell/screen_fonts.h"
 
 #include <QDateTime>
 #include <QFile>

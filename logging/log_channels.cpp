@@ -1,4 +1,4 @@
-#include "log_channels.h"
+#include "logging/log_channels.h"
 
 #include <algorithm>
 #include <cmath>

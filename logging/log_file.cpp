@@ -1,4 +1,4 @@
-#include "log_file.h"
+#include "logging/log_file.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "log_record.h"
+#include "logging/log_record.h"
 
 #include <QtEndian>
 

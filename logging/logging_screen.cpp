@@ -1,12 +1,12 @@
-#include "logging_screen.h"
+#include "logging/logging_screen.h"
 
-#include "ad_settings.h"
-#include "ecu_link.h"
-#include "key_codes.h"
-#include "live_items.h"
-#include "log_file.h"
-#include "navigator.h"
-#include "number_format.h"
+#include "link/ecu_link.h"
+#include "logging/log_file.h"
+#include "setup/ad_settings.h"
+#include "shell/key_codes.h"
+#include "shell/navigator.h"
+#include "shell/number_format.h"
+#include "vehicle/live_items.h"
 
 #include <QLabel>
 

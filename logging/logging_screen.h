@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart_screen.h"
+#include "logging/chart_screen.h"
 
 #include <QTimer>
 

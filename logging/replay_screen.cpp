@@ -1,9 +1,9 @@
-#include "replay_screen.h"
+#include "logging/replay_screen.h"
 
-#include "ecu_link.h"
-#include "key_codes.h"
-#include "log_file.h"
-#include "navigator.h"
+#include "link/ecu_link.h"
+#include "logging/log_file.h"
+#include "shell/key_codes.h"
+#include "shell/navigator.h"
 
 namespace {
 

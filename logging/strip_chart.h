@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log_channels.h"
+#include "logging/log_channels.h"
 
 #include <QImage>
 #include <QVector>

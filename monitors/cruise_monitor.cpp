@@ -1,4 +1,4 @@
-#include "cruise_monitor.h"
+#include "monitors/cruise_monitor.h"
 
 CruiseMonitor::CruiseMonitor(Navigator& navigator, EcuLink& link)
     : MonitorScreen(navigator, MonitorTables::cruise(), link) {}

@@ -1,4 +1,4 @@
-#include "ect_monitor.h"
+#include "monitors/ect_monitor.h"
 
 EctMonitor::EctMonitor(Navigator& navigator, EcuLink& link)
     : MonitorScreen(navigator, MonitorTables::ect(), link) {}

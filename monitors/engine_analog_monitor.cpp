@@ -1,4 +1,4 @@
-#include "engine_analog_monitor.h"
+#include "monitors/engine_analog_monitor.h"
 
 EngineAnalogMonitor::EngineAnalogMonitor(Navigator& navigator, EcuLink& link)
     : MonitorScreen(navigator, MonitorTables::engineAnalog(), link) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor_screen.h"
+#include "monitors/monitor_screen.h"
 
 class EcuLink;
 

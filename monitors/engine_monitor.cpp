@@ -1,4 +1,4 @@
-#include "engine_monitor.h"
+#include "monitors/engine_monitor.h"
 
 EngineMonitor::EngineMonitor(Navigator& navigator, EcuLink& link)
     : MonitorScreen(navigator, MonitorTables::engine(), link) {}

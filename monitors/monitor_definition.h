@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live_items.h"
+#include "vehicle/live_items.h"
 
 #include <QColor>
 #include <QRect>

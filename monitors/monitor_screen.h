@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loop_screen.h"
-#include "monitor_definition.h"
+#include "monitors/monitor_definition.h"
+#include "shell/loop_screen.h"
 
 #include <QHash>
 #include <QVector>

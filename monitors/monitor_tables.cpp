@@ -1,4 +1,4 @@
-#include "monitor_definition.h"
+#include "monitors/monitor_definition.h"
 
 // The rows, gauges and lamps of the five monitors. Values are worked out in double
 // precision from the reply bytes; the screens turn them into singles.

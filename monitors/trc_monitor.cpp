@@ -1,4 +1,4 @@
-#include "trc_monitor.h"
+#include "monitors/trc_monitor.h"
 
 TrcMonitor::TrcMonitor(Navigator& navigator, EcuLink& link)
     : MonitorScreen(navigator, MonitorTables::trc(), link) {}

@@ -1,7 +1,7 @@
-#include "port_description.h"
+#include "setup/port_description.h"
 
-#include "port_names.h"
-#include "setup_fields.h"
+#include "link/port_names.h"
+#include "setup/setup_fields.h"
 
 #include <QFileInfo>
 #ifdef Q_OS_WIN

@@ -1,12 +1,12 @@
-#include "setup_screen.h"
+#include "setup/setup_screen.h"
 
-#include "ad_settings.h"
-#include "key_codes.h"
-#include "navigator.h"
-#include "port_description.h"
-#include "screen_fonts.h"
-#include "setup_fields.h"
-#include "text_fit.h"
+#include "setup/ad_settings.h"
+#include "setup/port_description.h"
+#include "setup/setup_fields.h"
+#include "shell/key_codes.h"
+#include "shell/navigator.h"
+#include "shell/screen_fonts.h"
+#include "shell/text_fit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "data_folder.h"
+#include "shell/data_folder.h"
 
-#include "ad_settings.h"
+#include "setup/ad_settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "ecu_menu_screen.h"
+#include "shell/ecu_menu_screen.h"
 
-#include "key_codes.h"
-#include "navigator.h"
-#include "screen_fonts.h"
+#include "shell/key_codes.h"
+#include "shell/navigator.h"
+#include "shell/screen_fonts.h"
 
 #include <array>
 

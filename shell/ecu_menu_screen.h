@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "shell/screen.h"
 
 // Form11, Form55, Form58, Form60: the menu of one ECU.
 class EcuMenuScreen : public Screen {

@@ -1,12 +1,12 @@
-#include "ecu_select_screen.h"
+#include "shell/ecu_select_screen.h"
 
-#include "ad_settings.h"
-#include "ecu_link.h"
-#include "key_codes.h"
-#include "navigator.h"
-#include "port_messages.h"
-#include "screen_fonts.h"
-#include "serial_control.h"
+#include "link/ecu_link.h"
+#include "link/port_messages.h"
+#include "link/serial_control.h"
+#include "setup/ad_settings.h"
+#include "shell/key_codes.h"
+#include "shell/navigator.h"
+#include "shell/screen_fonts.h"
 
 EcuSelectScreen::EcuSelectScreen(Navigator& navigator, const ShellConfig& config)
     : Screen(QStringLiteral("Form10"), navigator), m_config(config) {

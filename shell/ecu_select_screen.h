@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen.h"
-#include "shell_config.h"
+#include "shell/screen.h"
+#include "shell/shell_config.h"
 
 class SerialControl;
 

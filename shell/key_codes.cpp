@@ -1,4 +1,4 @@
-#include "key_codes.h"
+#include "shell/key_codes.h"
 
 #include <QKeyEvent>
 

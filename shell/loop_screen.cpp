@@ -1,6 +1,6 @@
-#include "loop_screen.h"
+#include "shell/loop_screen.h"
 
-#include "ecu_link.h"
+#include "link/ecu_link.h"
 
 LoopScreen::LoopScreen(const QString& id, Navigator& navigator, EcuLink& link)
     : Screen(id, navigator), m_link(link) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "shell/screen.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "ecu_link.h"
-#include "key_codes.h"
-#include "navigator.h"
-#include "screen.h"
+#include "link/ecu_link.h"
+#include "shell/key_codes.h"
+#include "shell/navigator.h"
+#include "shell/screen.h"
 
 #include <QKeyEvent>
 #include <QStackedWidget>

@@ -1,6 +1,6 @@
-#include "navigator.h"
+#include "shell/navigator.h"
 
-#include "screen.h"
+#include "shell/screen.h"
 
 #include <QStackedWidget>
 

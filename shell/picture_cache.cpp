@@ -1,4 +1,4 @@
-#include "picture_cache.h"
+#include "shell/picture_cache.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "screen.h"
+#include "shell/screen.h"
 
-#include "picture_cache.h"
-#include "screen_fonts.h"
-#include "text_fit.h"
+#include "shell/picture_cache.h"
+#include "shell/screen_fonts.h"
+#include "shell/text_fit.h"
 
 #include <QLabel>
 #include <QPaintEvent>

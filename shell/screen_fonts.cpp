@@ -1,4 +1,4 @@
-#include "screen_fonts.h"
+#include "shell/screen_fonts.h"
 
 #include <QtMath>
 

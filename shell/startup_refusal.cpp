@@ -1,4 +1,4 @@
-#include "startup_refusal.h"
+#include "shell/startup_refusal.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "termination_signals.h"
+#include "shell/termination_signals.h"
 
 #include <QSocketNotifier>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "text_fit.h"
+#include "shell/text_fit.h"
 
 #include <QFontMetrics>
 #include <QLabel>

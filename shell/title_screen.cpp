@@ -1,8 +1,8 @@
-#include "title_screen.h"
+#include "shell/title_screen.h"
 
-#include "key_codes.h"
-#include "navigator.h"
-#include "screen_fonts.h"
+#include "shell/key_codes.h"
+#include "shell/navigator.h"
+#include "shell/screen_fonts.h"
 
 TitleScreen::TitleScreen(Navigator& navigator, const QString& productLine)
     : Screen(QStringLiteral("Form1"), navigator) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "shell/screen.h"
 
 // Form1: the title screen shown at start.
 class TitleScreen : public Screen {

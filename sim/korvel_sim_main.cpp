@@ -1,8 +1,8 @@
 // korvel-sim: the simulated vehicle adapter on a pseudo-terminal, so that the program (or any
 // serial tool) can be run against it with --port <device>.
 
-#include "pty_bridge.h"
-#include "simulated_vehicle.h"
+#include "sim/pty_bridge.h"
+#include "sim/simulated_vehicle.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

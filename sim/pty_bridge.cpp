@@ -1,6 +1,6 @@
-#include "pty_bridge.h"
+#include "sim/pty_bridge.h"
 
-#include "serial_control.h"
+#include "link/serial_control.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "sim_adapter_core.h"
+#include "sim/sim_adapter_core.h"
 
 #include <algorithm>
 #include <cmath>

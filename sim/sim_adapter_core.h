@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim_ecu.h"
+#include "sim/sim_ecu.h"
 
 #include <QByteArray>
 #include <QVector>

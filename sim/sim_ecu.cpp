@@ -1,4 +1,4 @@
-#include "sim_ecu.h"
+#include "sim/sim_ecu.h"
 
 #include <algorithm>
 #include <cmath>

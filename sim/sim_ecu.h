@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vehicle_model.h"
+#include "sim/vehicle_model.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "simulated_vehicle.h"
+#include "sim/simulated_vehicle.h"
 
 namespace {
 

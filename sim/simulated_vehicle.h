@@ -1,8 +1,8 @@
 #pragma once
 
-#include "serial_control.h"
-#include "sim_adapter_core.h"
-#include "wire_schedule.h"
+#include "link/serial_control.h"
+#include "sim/sim_adapter_core.h"
+#include "sim/wire_schedule.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

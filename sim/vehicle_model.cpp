@@ -1,4 +1,4 @@
-#include "vehicle_model.h"
+#include "sim/vehicle_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "wire_schedule.h"
+#include "sim/wire_schedule.h"
 
 #include <algorithm>
 

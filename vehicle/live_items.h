@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reply_bytes.h"
+#include "vehicle/reply_bytes.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "cb_digit.h"
+#include "monitors/instruments/cb_digit.h"
 
-#include "number_format.h"
+#include "shell/number_format.h"
 
 #include <QPainter>
 

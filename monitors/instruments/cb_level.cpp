@@ -1,6 +1,6 @@
-#include "cb_level.h"
+#include "monitors/instruments/cb_level.h"
 
-#include "gauge_geometry.h"
+#include "monitors/instruments/gauge_geometry.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "cb_meter_x.h"
+#include "monitors/instruments/cb_meter_x.h"
 
-#include "gauge_geometry.h"
-#include "text_fit.h"
+#include "monitors/instruments/gauge_geometry.h"
+#include "shell/text_fit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

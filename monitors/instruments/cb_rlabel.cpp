@@ -1,4 +1,4 @@
-#include "cb_rlabel.h"
+#include "monitors/instruments/cb_rlabel.h"
 
 #include <QPainter>
 

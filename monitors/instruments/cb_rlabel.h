@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instrument_widget.h"
+#include "monitors/instruments/instrument_widget.h"
 
 #include <QColor>
 

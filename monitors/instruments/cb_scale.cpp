@@ -1,6 +1,6 @@
-#include "cb_scale.h"
+#include "monitors/instruments/cb_scale.h"
 
-#include "gauge_geometry.h"
+#include "monitors/instruments/gauge_geometry.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

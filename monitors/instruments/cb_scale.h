@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instrument_widget.h"
+#include "monitors/instruments/instrument_widget.h"
 
 // The graduation placed just right of a bar: ticks at tenths of the bar's track, longer at
 // the ends and the middle, with the end values and the middle value written beside them.

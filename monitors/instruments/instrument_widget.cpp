@@ -1,4 +1,4 @@
-#include "instrument_widget.h"
+#include "monitors/instruments/instrument_widget.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "code_reply.h"
-#include "ecu_link.h"
-#include "found_codes.h"
-#include "trouble_code_texts.h"
+#include "diag/code_reply.h"
+#include "diag/found_codes.h"
+#include "diag/trouble_code_texts.h"
+#include "link/ecu_link.h"
 
 #include <QTest>
 

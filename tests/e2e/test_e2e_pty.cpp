@@ -1,9 +1,9 @@
 // The ECU link over the real serial stack: korvel-sim serves the simulated vehicle on a
 // pseudo-terminal and the link talks to it through the Qt serial port.
 
-#include "ecu_link.h"
-#include "qt_serial_control.h"
-#include "sim_ecu.h"
+#include "link/ecu_link.h"
+#include "link/qt_serial_control.h"
+#include "sim/sim_ecu.h"
 
 #include <QProcess>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The fault matrix: the whole program on korvel-sim's pseudo-terminal, one fault per row,
 // each checked by what the operator sees on the screen and what went on the wire (the trace).
 
-#include "ad_settings.h"
-#include "link_trace.h"
-#include "loop_screen.h"
-#include "navigator.h"
-#include "program.h"
+#include "app/program.h"
+#include "link/link_trace.h"
+#include "setup/ad_settings.h"
+#include "shell/loop_screen.h"
+#include "shell/navigator.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include "ecu_link.h"
-#include "fake_serial_control.h"
+#include "link/ecu_link.h"
+#include "tests/support/fake_serial_control.h"
 
 // A link on an open fake line with short periods, so the tests run quickly; outcomes
 // never depend on how fast the machine is, only on the order of events.

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "link_fixture.h"
+#include "tests/link/link_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "link_fixture.h"
-#include "port_messages.h"
+#include "link/port_messages.h"
+#include "tests/link/link_fixture.h"
 
 using LinkRoutine = std::function<void(EcuLink&)>;
 Q_DECLARE_METATYPE(LinkRoutine)

@@ -1,8 +1,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "link_fixture.h"
-#include "link_trace.h"
+#include "link/link_trace.h"
+#include "tests/link/link_fixture.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QSocketNotifier>
 #include <QTest>
 
-#include "ecu_link.h"
-#include "port_messages.h"
-#include "port_names.h"
-#include "qt_serial_control.h"
+#include "link/ecu_link.h"
+#include "link/port_messages.h"
+#include "link/port_names.h"
+#include "link/qt_serial_control.h"
 
 #ifdef Q_OS_LINUX
 #include <cerrno>

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <functional>
 
-#include "link_fixture.h"
+#include "tests/link/link_fixture.h"
 
 using Routine = std::function<void(EcuLink&)>;
 Q_DECLARE_METATYPE(Routine)

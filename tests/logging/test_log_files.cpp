@@ -1,7 +1,7 @@
-#include "log_channels.h"
-#include "log_csv_export.h"
-#include "log_file.h"
-#include "log_record.h"
+#include "logging/log_channels.h"
+#include "logging/log_csv_export.h"
+#include "logging/log_file.h"
+#include "logging/log_record.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "cb_digit.h"
-#include "cb_level.h"
-#include "cb_meter_x.h"
-#include "cb_scale.h"
-#include "gauge_geometry.h"
+#include "monitors/instruments/cb_digit.h"
+#include "monitors/instruments/cb_level.h"
+#include "monitors/instruments/cb_meter_x.h"
+#include "monitors/instruments/cb_scale.h"
+#include "monitors/instruments/gauge_geometry.h"
 
 #include <QImage>
 #include <QScreen>

@@ -1,16 +1,16 @@
-#include "cb_meter_x.h"
-#include "ecu_frames.h"
-#include "ecu_link.h"
-#include "monitor_screen.h"
-#include "program_fixture.h"
-#include "request_table.h"
+#include "link/ecu_link.h"
+#include "link/request_table.h"
+#include "monitors/instruments/cb_meter_x.h"
+#include "monitors/monitor_screen.h"
+#include "tests/support/ecu_frames.h"
+#include "tests/support/program_fixture.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include "ad_settings.h"
+#include "setup/ad_settings.h"
 
 // Faults on the line during a real monitor loop (the engine monitor against the scripted
 // adapter): whatever the line brings, every value shown is decoded from the answer to its own

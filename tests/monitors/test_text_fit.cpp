@@ -1,11 +1,11 @@
-#include "cb_meter_x.h"
-#include "live_items.h"
-#include "monitor_definition.h"
-#include "monitor_screen.h"
-#include "number_format.h"
-#include "program_fixture.h"
-#include "screen_fonts.h"
-#include "text_fit.h"
+#include "monitors/instruments/cb_meter_x.h"
+#include "monitors/monitor_definition.h"
+#include "monitors/monitor_screen.h"
+#include "shell/number_format.h"
+#include "shell/screen_fonts.h"
+#include "shell/text_fit.h"
+#include "tests/support/program_fixture.h"
+#include "vehicle/live_items.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ad_settings.h"
+#include "setup/ad_settings.h"
 
 #include <QDir>
 #include <QFile>

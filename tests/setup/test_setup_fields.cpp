@@ -1,5 +1,5 @@
-#include "port_description.h"
-#include "setup_fields.h"
+#include "setup/port_description.h"
+#include "setup/setup_fields.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "ad_settings.h"
-#include "data_folder.h"
+#include "setup/ad_settings.h"
+#include "shell/data_folder.h"
 
 #include <QDir>
 #include <QFile>

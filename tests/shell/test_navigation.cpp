@@ -1,11 +1,11 @@
-#include "ad_settings.h"
-#include "ecu_link.h"
-#include "fake_serial_control.h"
-#include "main_window.h"
-#include "navigator.h"
-#include "program.h"
-#include "qt_serial_control.h"
-#include "screen.h"
+#include "app/program.h"
+#include "link/ecu_link.h"
+#include "link/qt_serial_control.h"
+#include "setup/ad_settings.h"
+#include "shell/main_window.h"
+#include "shell/navigator.h"
+#include "shell/screen.h"
+#include "tests/support/fake_serial_control.h"
 
 #include <QDir>
 #include <QLabel>

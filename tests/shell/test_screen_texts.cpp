@@ -1,4 +1,4 @@
-#include "program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "ad_settings.h"
-#include "main_window.h"
-#include "navigator.h"
-#include "program.h"
-#include "screen.h"
-#include "simulated_vehicle.h"
-#include "termination_signals.h"
+#include "app/program.h"
+#include "setup/ad_settings.h"
+#include "shell/main_window.h"
+#include "shell/navigator.h"
+#include "shell/screen.h"
+#include "shell/termination_signals.h"
+#include "sim/simulated_vehicle.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire_schedule.h"
+#include "sim/wire_schedule.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
-#include "sim_adapter_core.h"
-#include "wire_schedule.h"
+#include "sim/sim_adapter_core.h"
+#include "sim/wire_schedule.h"
 
 #include <QTest>
 
-#include "sim_test_frames.h"
+#include "tests/sim/sim_test_frames.h"
 
 #include <set>
 

@@ -1,9 +1,9 @@
-#include "simulated_vehicle.h"
+#include "sim/simulated_vehicle.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include "sim_test_frames.h"
+#include "tests/sim/sim_test_frames.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request_table.h"
+#include "link/request_table.h"
 
 #include <QByteArray>
 #include <QList>

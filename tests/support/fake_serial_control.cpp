@@ -1,4 +1,4 @@
-#include "fake_serial_control.h"
+#include "tests/support/fake_serial_control.h"
 
 FakeSerialControl::FakeSerialControl(QObject* parent) : SerialControl(parent) {
     m_deliveryTimer.setSingleShot(true);

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QTimer>
 
-#include "serial_control.h"
+#include "link/serial_control.h"
 
 // A scripted adapter for tests. It records every byte the program writes and answers with
 // bytes the test queues, always on a later turn of the event loop, as a real line would:

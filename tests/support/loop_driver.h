@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fake_serial_control.h"
+#include "tests/support/fake_serial_control.h"
 
 #include <QTimer>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ad_settings.h"
-#include "fake_serial_control.h"
-#include "main_window.h"
-#include "navigator.h"
-#include "program.h"
-#include "screen.h"
-#include "screen_fonts.h"
+#include "app/program.h"
+#include "setup/ad_settings.h"
+#include "shell/main_window.h"
+#include "shell/navigator.h"
+#include "shell/screen.h"
+#include "shell/screen_fonts.h"
+#include "tests/support/fake_serial_control.h"
 
 #include <QDir>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ad_settings.h"
+#include "setup/ad_settings.h"
 
 // Puts the settings and the calibration in use back as they were when the guard goes, even
 // when a check fails halfway through a test that changes them.

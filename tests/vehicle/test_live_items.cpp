@@ -1,4 +1,4 @@
-#include "live_items.h"
+#include "vehicle/live_items.h"
 
 #include <QtTest>
 
