@@ -1,4 +1,3 @@
-#include "app/program.h"
 #include "diag/trouble_code_screen.h"
 #include "diag/trouble_code_texts.h"
 #include "link/ecu_link.h"
@@ -9,6 +8,7 @@
 #include "sim/simulated_vehicle.h"
 #include "tests/support/ecu_frames.h"
 #include "tests/support/fake_serial_control.h"
+#include "tests/support/program_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -93,9 +93,8 @@ class TestTroubleCodeScreens : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<ProgramFixture> m_program;
     MainWindow* m_window = nullptr;
-    EcuLink::Timing m_timing;
     QPointer<FakeSerialControl> m_fake;
     QPointer<SimulatedVehicle> m_sim;
     bool m_useSim = false;
@@ -200,29 +199,19 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         QDir::setCurrent(m_dir.path());
         LoadSettingsAtStartup();
-        EcuLink::Timing timing;
-        timing.timer1Ms = 2;
-        timing.timer2Ms = 2;
-        timing.endReadLimitMs = 2000;
-        timing.drainQuietMs = 5;
-        m_timing = timing;
     }
     void init() {
-        Program::Setup setup;
-        setup.makePort = [this](QObject* parent) -> SerialControl* {
-            if (m_useSim) {
+        ProgramFixture::PortMaker simulated;
+        if (m_useSim)
+            simulated = [this](QObject* parent) {
                 SimulatedVehicle::Options options;
                 options.timing = SimulatedVehicle::TimingMode::Instant;
                 m_sim = new SimulatedVehicle(options, parent);
                 return m_sim;
-            }
-            m_fake = new FakeSerialControl(parent);
-            return m_fake;
-        };
-        m_program = std::make_unique<Program>(setup);
-        m_program->link().setTiming(m_timing);
+            };
+        m_program = std::make_unique<ProgramFixture>(ProgramFixture::fastTiming(), simulated);
+        m_fake = m_useSim ? nullptr : &m_program->fake();
         m_window = &m_program->window();
-        m_program->show();
     }
     void cleanup() {
         m_program.reset();

@@ -1,4 +1,3 @@
-#include "app/program.h"
 #include "link/ecu_link.h"
 #include "logging/file_box_screen.h"
 #include "logging/log_channels.h"
@@ -12,6 +11,7 @@
 #include "tests/support/ecu_frames.h"
 #include "tests/support/fake_serial_control.h"
 #include "tests/support/loop_driver.h"
+#include "tests/support/program_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -58,9 +58,8 @@ class TestLogScreens : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<ProgramFixture> m_program;
     MainWindow* m_window = nullptr;
-    EcuLink::Timing m_timing;
     QPointer<FakeSerialControl> m_fake;
 
     Navigator& nav() { return m_window->navigator(); }
@@ -154,25 +153,13 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         QDir::setCurrent(m_dir.path());
         LoadSettingsAtStartup();
-        EcuLink::Timing timing;
-        timing.timer1Ms = 2;
-        timing.timer2Ms = 2;
-        timing.endReadLimitMs = 2000;
-        timing.drainQuietMs = 5;
-        m_timing = timing;
     }
     void init() {
         for (const QString& f : QDir(m_dir.path()).entryList({"00*"}, QDir::Files))
             QFile::remove(f);
-        Program::Setup setup;
-        setup.makePort = [this](QObject* parent) -> SerialControl* {
-            m_fake = new FakeSerialControl(parent);
-            return m_fake;
-        };
-        m_program = std::make_unique<Program>(setup);
-        m_program->link().setTiming(m_timing);
+        m_program = std::make_unique<ProgramFixture>(ProgramFixture::fastTiming());
+        m_fake = &m_program->fake();
         m_window = &m_program->window();
-        m_program->show();
     }
     void cleanup() {
         OpenLogFile.close();

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The whole program on a scripted adapter, for tests that drive the screens by their keys:
@@ -24,16 +25,33 @@
 // Each fixture has its own link and port; nothing is shared between test cases.
 class ProgramFixture {
 public:
-    explicit ProgramFixture(const EcuLink::Timing& timing = EcuLink::Timing{}) {
+    using PortMaker = std::function<SerialControl*(QObject* parent)>;
+
+    // `makePort` stands in for the scripted adapter when given (a simulated vehicle).
+    explicit ProgramFixture(const EcuLink::Timing& timing = EcuLink::Timing{},
+                            const PortMaker& makePort = {}) {
         Program::Setup setup;
         setup.productLine = QStringLiteral("test");
-        setup.makePort = [this](QObject* parent) -> SerialControl* {
+        setup.makePort = [this, makePort](QObject* parent) -> SerialControl* {
+            if (makePort)
+                return makePort(parent);
             m_fake = new FakeSerialControl(parent);
             return m_fake;
         };
         m_program = std::make_unique<Program>(setup);
         m_program->link().setTiming(timing);
         m_program->show();
+    }
+
+    // Short periods, so that loops run quickly; what the tests check depends only on the
+    // order of events.
+    static EcuLink::Timing fastTiming() {
+        EcuLink::Timing timing;
+        timing.timer1Ms = 2;
+        timing.timer2Ms = 2;
+        timing.endReadLimitMs = 2000;
+        timing.drainQuietMs = 5;
+        return timing;
     }
 
     // Once per test executable, in initTestCase: the temporary folder becomes the data
