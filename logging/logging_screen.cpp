@@ -154,7 +154,10 @@ void LoggingScreen::readItems() {
     for (const LogItem& item : Items) {
         if (l.supportFlag(item.pid) != 1)
             continue;
-        l.ReadPid(item.pid);
+        // A refused request leaves its channel as it was: the cells still hold another
+        // request's answer.
+        if (!l.ReadPid(item.pid))
+            continue;
         const ReplyBytes reply = ReplyBytes::fromCells(l.RxData.data());
         for (const LiveItems::Id rule : {item.rule, item.otherRule}) {
             if (const std::optional<double> value = LiveItems::valueOf(rule, reply)) {
@@ -167,7 +170,8 @@ void LoggingScreen::readItems() {
 
 void LoggingScreen::readAnalogInputs() {
     EcuLink& l = link();
-    l.ReadAnalogInputs();
+    if (!l.ReadAnalogInputs())
+        return;
     ChannelValue[AfChannel] = AdCalibration.valueOf(1, l.RxData[6]);
     ChannelValue[BoostChannel] = AdCalibration.valueOf(2, l.RxData[7]);
 }

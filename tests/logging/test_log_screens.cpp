@@ -328,6 +328,26 @@ private Q_SLOTS:
         QCOMPARE(first.Reserved, (std::array<float, 3>{}));
     }
 
+    // A request the ECU refuses leaves its channel as it was; the answer before it in the pass
+    // (still in the receive buffer) must not be logged as its value.
+    void refusedItemKeepsItsChannel() {
+        toLoggingScreen();
+        auto* logging = screen<LoggingScreen>();
+        scriptAdapter({0x05, 0x0C}, 2);
+        m_fake->answer(EcuLink::requestFrame(0x05), reply(0x05, QByteArray::fromHex("50")));
+        m_fake->answer(EcuLink::requestFrame(0x0C),
+                       EcuLink::withChecksum(QByteArray::fromHex("83F0137F0112")));
+        recordUntil(EcuLink::analogCommand(), 3, [&] { QCOMPARE(logging->RecordCounter, 2); });
+        QCOMPARE(records("0001.ENG"), 2);
+        QVERIFY(OpenLogFile.openForReading("0001.ENG"));
+        for (int r = 1; r <= 2; ++r) {
+            const LogRecord record = OpenLogFile.readRecord(r);
+            QCOMPARE(record.Channel[4], 40.0f);
+            QCOMPARE(record.Channel[0], 0.0f);
+        }
+        OpenLogFile.close();
+    }
+
     // An ECU that supports nothing: each pass is the analog read alone, and B4 replies of
     // another length leave channel 11 as it was.
     void noSupportedItemsLogsTheAnalogInputs() {
