@@ -88,6 +88,7 @@ bool TroubleCodeScreen::keyDown(int keyCode) {
 }
 
 void TroubleCodeScreen::start(Operation first) {
+    m_clearNote.clear();
     runLoop([this, first] {
         for (Operation next = first; next != Operation::None;) {
             switch (next) {
@@ -115,16 +116,22 @@ TroubleCodeScreen::Operation TroubleCodeScreen::ReadTroubleCodes() {
     link().StartEcuSession();
     for (;;) {
         link().ReadPid01();
-        collectReply(CodeReply::StatusReply, 1);
-        const int status = forceStatus();
-        // No code stored: the watch takes over, and a stop during the watch ends the read.
-        if (status == CodeReply::NoCodeStatus)
-            return Operation::Watch;
-        const int frames = CodeReply::frameCount(status - CodeReply::NoCodeStatus);
-        link().ReadStoredCodes();
-        collectReply(CodeReply::CodeFrame, frames);
-        showLeftOut(m_found.fill(cells(CodeReply::CodeFrameBytes * frames), frames));
-        showLines(m_found.listing());
+        if (collectReply(CodeReply::StatusReply, 1)) {
+            const int status = forceStatus();
+            // No code stored: the watch takes over, and a stop during the watch ends the read.
+            if (status == CodeReply::NoCodeStatus)
+                return Operation::Watch;
+            const int frames = CodeReply::frameCount(status - CodeReply::NoCodeStatus);
+            link().ReadStoredCodes();
+            if (collectReply(CodeReply::CodeFrame, frames)) {
+                showLeftOut(m_found.fill(cells(CodeReply::CodeFrameBytes * frames), frames));
+                showLines(m_found.listing());
+            } else {
+                afterRefusal();
+            }
+        } else {
+            afterRefusal();
+        }
         if (StopFlag == 1)
             return Operation::None;
     }
@@ -135,8 +142,9 @@ TroubleCodeScreen::Operation TroubleCodeScreen::WatchTroubleCodes() {
     showLeftOut({});
     for (;;) {
         link().ReadPid01();
-        collectReply(CodeReply::StatusReply, 1);
-        if (forceStatus() != CodeReply::NoCodeStatus)
+        if (!collectReply(CodeReply::StatusReply, 1))
+            afterRefusal();
+        else if (forceStatus() != CodeReply::NoCodeStatus)
             return Operation::Read;
         if (StopFlag == 1)
             return Operation::None;
@@ -148,11 +156,14 @@ TroubleCodeScreen::Operation TroubleCodeScreen::ClearTroubleCodes() {
     link().WaitOneTick();
     link().ReadPid01();
     link().WaitOneTick();
-    collectReply(CodeReply::StatusReply, 1);
-    if (forceStatus() != CodeReply::NoCodeStatus) {
+    // A refused status gives no count: nothing is cleared, and the read that follows shows
+    // the refusal.
+    if (collectReply(CodeReply::StatusReply, 1) && forceStatus() != CodeReply::NoCodeStatus) {
         link().ClearStoredCodes();
         link().WaitOneTick();
-        collectReply(CodeReply::ClearReply, 1);
+        const LinkReply reply = collectReply(CodeReply::ClearReply, 1);
+        if (!reply)
+            m_clearNote = clearRefusedText(quint8(reply.frame.at(5)));
     }
     link().SendEndCommand();
     link().WaitOneTick();
@@ -160,11 +171,29 @@ TroubleCodeScreen::Operation TroubleCodeScreen::ClearTroubleCodes() {
     return Operation::Read;
 }
 
-void TroubleCodeScreen::collectReply(const CodeReply::Expected& expected, int frames) {
+QString TroubleCodeScreen::clearRefusedText(int code) {
+    QString text = QStringLiteral("ＥＣＵがコードの消去を拒否しました（否定応答 %1h）")
+                       .arg(QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+    // conditionsNotCorrect: the usual answer of an ECU asked to clear with the engine running.
+    if (code == 0x22)
+        text += QStringLiteral("。エンジンを止め、イグニッションＯＮで再度消去してください");
+    return text;
+}
+
+void TroubleCodeScreen::afterRefusal() {
+    // The link keeps the refusal on the bottom line; ask again a tick later rather than at
+    // once, so that a refusing ECU is not flooded.
+    if (StopFlag != 1)
+        link().WaitOneTick();
+}
+
+LinkReply TroubleCodeScreen::collectReply(const CodeReply::Expected& expected, int frames) {
     const int wanted = expected.length * frames;
     QByteArray kept; // the start of the reply found inside a collection that was not it
     for (;;) {
-        link().CollectBytes(wanted - int(kept.size()));
+        const LinkReply reply = link().CollectBytes(wanted - int(kept.size()));
+        if (!reply)
+            return reply;
         const QByteArray bytes = kept + cells(wanted - int(kept.size()));
         if (CodeReply::isReply(bytes, expected, frames)) {
             if (!kept.isEmpty()) {
@@ -172,7 +201,7 @@ void TroubleCodeScreen::collectReply(const CodeReply::Expected& expected, int fr
                     link().RxData[i + 1] = std::int16_t(std::uint8_t(bytes[i]));
                 link().RxCount = std::int16_t(wanted);
             }
-            return;
+            return {LinkReply::Status::Answered, bytes};
         }
         // Look for the reply's start inside the bytes only once: when the bytes added to a
         // kept start do not complete it, the next collection starts afresh, so that a reply
@@ -208,6 +237,12 @@ void TroubleCodeScreen::setLine(int i, const QString& text) {
 }
 
 void TroubleCodeScreen::showLeftOut(const QStringList& rawCodes) {
-    const QString text = CodeReply::leftOutLine(rawCodes);
-    setBottomText(text.isEmpty() ? kGuidance : text);
+    // A refused clear stays said until the next START or CLEAR, beside the codes left out.
+    QStringList parts;
+    if (!m_clearNote.isEmpty())
+        parts << m_clearNote;
+    const QString leftOut = CodeReply::leftOutLine(rawCodes);
+    if (!leftOut.isEmpty())
+        parts << leftOut;
+    setBottomText(parts.isEmpty() ? kGuidance : parts.join(QStringLiteral("　")));
 }

@@ -3,6 +3,7 @@
 #include "diag/code_reply.h"
 #include "diag/found_codes.h"
 #include "diag/trouble_code_definition.h"
+#include "link/ecu_link.h"
 #include "shell/loop_screen.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 
 #include <cstdint>
 
-class EcuLink;
 class QLabel;
 
 // A trouble-code screen: reads the engine ECU's stored codes and lists them with their
@@ -43,8 +43,11 @@ private:
     Operation ClearTroubleCodes();
 
     // Collects `frames` frames of the expected reply into RxData from cell 1. What is not
-    // that reply (noise, a stray answer) is dropped and the wait goes on.
-    void collectReply(const CodeReply::Expected& expected, int frames);
+    // that reply (noise, a stray answer) is dropped and the wait goes on. The ECU's refusal
+    // ends the wait: the reply is then Refused, with the negative frame.
+    LinkReply collectReply(const CodeReply::Expected& expected, int frames);
+    void afterRefusal();
+    static QString clearRefusedText(int code);
     // The collected status reply with the lamp bit forced on in RxData(6); returns it.
     int forceStatus();
     QByteArray cells(int count);
@@ -55,6 +58,7 @@ private:
 
     const TroubleCodeDefinition& m_def;
     FoundCodes m_found;
+    QString m_clearNote; // why the last clear did not happen, until the next START or CLEAR
     QLabel* m_lines[LineCount] = {};
     QLabel* m_captions[5] = {}; // Image1 items 0-4 (3 unused)
 };

@@ -2,7 +2,8 @@
 // and after each read every complete frame taken and answered one of the four ways.
 //
 // Input: one byte for the receive (bit 7 set: a count of 1 + 4 x bits 0-6 bytes, as the link
-// counts 1 to 20800 and never 0; clear: the length rule), then steps of one byte (bits 0-5: how
+// counts 1 to 20800 and never 0, that knows the ECU's refusal of a clear; clear: the length
+// rule), then steps of one byte (bits 0-5: how
 // many of the following bytes make the read; bits 6-7: accept, skip, resync, or let the frame go
 // quiet) and the read's bytes.
 #include "link/frame_assembler.h"
@@ -28,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool counted = (data[0] & 0x80) != 0;
     const int count = 1 + 4 * (data[0] & 0x7F);
     FrameAssembler assembler;
+    constexpr quint8 Service = 0x04;
     assembler.begin(counted ? FrameAssembler::Mode::Count : FrameAssembler::Mode::LengthRule,
-                    count);
+                    count, counted ? Service : quint8(0));
     qsizetype fed = 0;
     std::size_t at = 1;
     while (at < size) {
@@ -50,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             // A frame is exactly what its rule says, and made of bytes that were fed.
             if (counted) {
-                require(frame->size() == count);
+                const bool refusal = frame->size() == FrameAssembler::NegativeFrameBytes &&
+                                     frame->startsWith(QByteArray::fromHex("83F0137F04"));
+                require(frame->size() == count || refusal);
             } else {
                 require(!frame->isEmpty());
                 require(frame->size() == FrameAssembler::frameLength(quint8(frame->at(0))));

@@ -109,7 +109,11 @@ public:
         : m_link(link), m_saved(link->m_receive), m_savedAssembler(link->m_assembler) {
         m_link->m_receive = state;
         m_link->m_receive.active = true;
-        m_link->m_assembler.begin(state.mode, state.count);
+        // A count collection for the ECU still knows its refusal when it sees one.
+        const bool ecuCount =
+            state.request && state.request->answer == Request::Answer::EcuCount;
+        m_link->m_assembler.begin(state.mode, state.count,
+                                  ecuCount ? state.request->service : quint8(0));
         m_link->m_resendDue = m_link->m_partialDue = false;
         m_link->m_bytesSinceSend = false;
         m_link->m_reportTimer.start(m_link->m_timing.silenceMs);
@@ -238,13 +242,12 @@ void EcuLink::ReceiveFrame() {
     receive({true, nullptr, FrameAssembler::Mode::LengthRule, 0, LinkParty::Ecu});
 }
 
-QByteArray EcuLink::CollectBytes(int wanted, LinkParty party) {
+LinkReply EcuLink::CollectBytes(int wanted, LinkParty party) {
     RxCount = 1;
     if (wanted <= 0)
-        return QByteArray();
+        return {};
     return receive({true, m_lastRequest, FrameAssembler::Mode::Count, std::min(wanted, LastCell),
-                    party})
-        .frame;
+                    party});
 }
 
 // Waits for the frame (or the bytes) that answers the request now waiting, dropping
@@ -370,8 +373,22 @@ bool EcuLink::plausibleStart(const Request* request, const QByteArray& held) con
 }
 
 EcuLink::Verdict EcuLink::judge(const Request* request, const QByteArray& frame) const {
-    if (!request || m_receive.mode == FrameAssembler::Mode::Count)
+    const auto at = [&frame](int i) { return i < frame.size() ? quint8(frame[i]) : -1; };
+    // What the assembler took whole as a negative response (83 F0 13 7F service ...).
+    const auto negative = [&] {
+        const Verdict verdict = at(5) == ResponsePending ? Verdict::Pending : Verdict::Refused;
+        return RequestTable::checksumOk(frame) ? verdict : Verdict::Corrupt;
+    };
+    if (!request)
         return Verdict::Answer;
+    if (m_receive.mode == FrameAssembler::Mode::Count) {
+        if (request->answer == Request::Answer::EcuCount &&
+            frame.size() == FrameAssembler::NegativeFrameBytes && at(0) == 0x83 &&
+            at(1) == 0xF0 && at(2) == 0x13 && at(3) == NegativeResponse &&
+            at(4) == request->service)
+            return negative();
+        return Verdict::Answer;
+    }
     switch (request->answer) {
     case Request::Answer::AdapterCount:
     case Request::Answer::EcuCount:
@@ -383,7 +400,6 @@ EcuLink::Verdict EcuLink::judge(const Request* request, const QByteArray& frame)
     }
     if (!RequestTable::checksumOk(frame))
         return Verdict::Corrupt;
-    const auto at = [&frame](int i) { return i < frame.size() ? quint8(frame[i]) : -1; };
     if (at(2) != 0x13)
         return Verdict::Foreign;
     if (at(3) == NegativeResponse && at(4) == request->service && frame.size() >= 7)

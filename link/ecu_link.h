@@ -91,8 +91,10 @@ public:
     // bytes until RxCount reaches `wanted` (further bytes of that read dropped). `wanted`
     // is capped at the last cell; 0 or less collects nothing.
     // The bytes collected are returned as well. When no byte comes for a while the last
-    // request sent is sent again and the count starts afresh.
-    QByteArray CollectBytes(int wanted, LinkParty party = LinkParty::Ecu);
+    // request sent is sent again and the count starts afresh. The ECU's negative response
+    // to the request is taken whole: "response pending" keeps the wait going, any other
+    // code ends it as a refusal (RxData as it was, the refusal on the bottom line).
+    LinkReply CollectBytes(int wanted, LinkParty party = LinkParty::Ecu);
 
     // ---- adapter commands ---------------------------------------------------------
     // Reopens a port whose line was lost; throws LinkStopped(PortUnavailable) with the

@@ -1,8 +1,9 @@
 #include "link/frame_assembler.h"
 
-void FrameAssembler::begin(Mode mode, int count) {
+void FrameAssembler::begin(Mode mode, int count, quint8 negativeService) {
     m_mode = mode;
     m_count = count;
+    m_negativeService = negativeService;
     m_input.clear();
     m_skipped = 0;
 }
@@ -24,9 +25,20 @@ void FrameAssembler::skipUnframeable() {
     }
 }
 
+// Whether the bytes held so far begin as a negative response to the service counted for.
+bool FrameAssembler::negativeAhead() const {
+    if (m_negativeService == 0 || m_input.isEmpty())
+        return false;
+    const quint8 header[] = {0x83, 0xF0, 0x13, 0x7F, m_negativeService};
+    for (qsizetype i = 0; i < qsizetype(sizeof header) && i < m_input.size(); ++i)
+        if (quint8(m_input[i]) != header[i])
+            return false;
+    return true;
+}
+
 int FrameAssembler::wanted() const {
     if (m_mode == Mode::Count)
-        return m_count;
+        return m_count > 0 && negativeAhead() ? NegativeFrameBytes : m_count;
     return m_input.isEmpty() ? 1 : frameLength(quint8(m_input[0]));
 }
 

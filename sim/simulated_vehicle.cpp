@@ -21,6 +21,7 @@ const FaultRow FaultRows[] = {
     {SimulatedVehicle::Fault::Pending, "pending"},
     {SimulatedVehicle::Fault::Flood, "flood"},
     {SimulatedVehicle::Fault::Refuse, "refuse"},
+    {SimulatedVehicle::Fault::RefuseClear, "refuse-clear"},
     {SimulatedVehicle::Fault::ShortStart, "short-start"},
 };
 
@@ -190,9 +191,13 @@ void SimulatedVehicle::answerRequest(const SimAdapterCore::Request& request, qin
     }
 
     const bool frameAnswer = fromEcu || request.kind == Kind::AnalogRead;
-    QVector<QByteArray> answers = m_core.answer(request, modelMs);
-    QByteArray after; // bytes that follow the answer on their own, a little later
     const Fault fault = m_options.fault;
+    // A refused clear must leave the codes stored, so the ECU never sees it.
+    const bool clearRefused = fromEcu && fault == Fault::RefuseClear &&
+                              request.bytes.size() >= 4 && quint8(request.bytes[3]) == 0x04;
+    QVector<QByteArray> answers =
+        clearRefused ? QVector<QByteArray>{negativeFrame(0x04, 0x22)} : m_core.answer(request, modelMs);
+    QByteArray after; // bytes that follow the answer on their own, a little later
     if (request.kind == Kind::Start && fault == Fault::ShortStart) {
         for (QByteArray& bytes : answers)
             bytes.truncate(5);

@@ -34,8 +34,9 @@ public:
         Pending,   // a "response pending" frame (7F 01 78) comes before the answer
         Flood,     // a burst of 300 noise bytes follows the answer
         // On every answer:
-        Refuse,    // PID 0Eh is refused (7F 01 12); the other PIDs answer as usual
-        ShortStart // the start command is answered with five bytes instead of seven
+        Refuse,      // PID 0Eh is refused (7F 01 12); the other PIDs answer as usual
+        RefuseClear, // clearing the codes is refused (7F 04 22), as with the engine running
+        ShortStart   // the start command is answered with five bytes instead of seven
     };
     struct Options {
         TimingMode timing = TimingMode::Wire;

@@ -430,6 +430,82 @@ private Q_SLOTS:
         compareLines({NoFaultLine}); // the read after the clear cleared the initial lines
     }
 
+    // The ECU's negative responses to the code requests: "response pending" keeps the wait,
+    // any other code ends it. Nothing is asked again at once, the refusal is said on the
+    // bottom line, and the codes the ECU still holds stay listed.
+    void negativeReplies_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QByteArray>("refused"); // the request answered by `answer`
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QString>("bottomLine");
+        const QByteArray clearOk = EcuLink::withChecksum(hex("81F01344"));
+        QTest::newRow("clear refused, engine running")
+            << int(Qt::Key_F3) << clearRequest() << EcuLink::withChecksum(hex("83F0137F0422"))
+            << QList<int>{325}
+            << QStringLiteral("ＥＣＵがコードの消去を拒否しました（否定応答 22h）。エンジンを止め、"
+                              "イグニッションＯＮで再度消去してください");
+        QTest::newRow("clear refused, other code")
+            << int(Qt::Key_F3) << clearRequest() << EcuLink::withChecksum(hex("83F0137F0431"))
+            << QList<int>{325}
+            << QStringLiteral("ＥＣＵがコードの消去を拒否しました（否定応答 31h）");
+        QTest::newRow("clear pending, then done")
+            << int(Qt::Key_F3) << clearRequest()
+            << EcuLink::withChecksum(hex("83F0137F0478")) + clearOk
+            << QList<int>{NoFaultLine} << Guidance;
+        QTest::newRow("codes refused")
+            << int(Qt::Key_F1) << codesRequest() << EcuLink::withChecksum(hex("83F0137F1311"))
+            << QList<int>{}
+            << QStringLiteral("ＥＣＵが要求を拒否しました: ReadStoredCodes（否定応答 11h）");
+        QTest::newRow("codes pending, then sent")
+            << int(Qt::Key_F1) << codesRequest()
+            << EcuLink::withChecksum(hex("83F0137F1378")) + codes({"032500000000"})
+            << QList<int>{325} << Guidance;
+        QTest::newRow("status refused")
+            << int(Qt::Key_F1) << statusRequest() << EcuLink::withChecksum(hex("83F0137F0112"))
+            << QList<int>{}
+            << QStringLiteral("ＥＣＵが要求を拒否しました: ReadPid01（否定応答 12h）");
+    }
+    void negativeReplies() {
+        QFETCH(int, key);
+        QFETCH(QByteArray, refused);
+        QFETCH(QByteArray, answer);
+        QFETCH(QList<int>, lines);
+        QFETCH(QString, bottomLine);
+        open("Form57");
+        scriptAdapter();
+        m_fake->answer(refused, answer);
+        // The clear's own status poll sees a code; afterwards the ECU holds one only while
+        // the clear has not happened.
+        const bool clearDone = answer.endsWith(EcuLink::withChecksum(hex("81F01344")));
+        if (refused != statusRequest()) {
+            m_fake->answer(statusRequest(), status(0x81), 1);
+            m_fake->answer(statusRequest(), status(clearDone ? 0x80 : 0x81));
+        }
+        if (refused != codesRequest())
+            m_fake->answer(codesRequest(), codes({"032500000000"}));
+        run(key, {sent(statusRequest(), 3), stopKey()});
+        // The clear goes out once; a request of the read once a pass, never again within it.
+        const int polls = occurrences(wire(), statusRequest());
+        const int requests = occurrences(wire(), refused);
+        if (key == Qt::Key_F3)
+            QCOMPARE(requests, 1);
+        else
+            QVERIFY2(requests == polls || requests == polls - 1,
+                     qPrintable(QStringLiteral("%1 requests in %2 passes").arg(requests).arg(polls)));
+        compareLines(lines);
+        QCOMPARE(bottom(), bottomLine);
+        if (key == Qt::Key_F3) {
+            // The end command follows the clear's answer, and the read comes after it.
+            const qsizetype clearAt = wire().indexOf(clearRequest());
+            QCOMPARE(wire().indexOf(EcuLink::endCommand(), clearAt),
+                     clearAt + clearRequest().size());
+            // START again forgets the refused clear.
+            readUntil(statusRequest(), occurrences(wire(), statusRequest()) + 2);
+            QCOMPARE(bottom(), Guidance);
+        }
+    }
+
     // Watch → read with a fresh StartEcuSession and fresh lines; read → watch keeps the lines
     // below line 0.
     void watchAndReadHandOver() {

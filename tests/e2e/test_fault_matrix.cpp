@@ -26,6 +26,7 @@ constexpr int WatchdogMs = 30000;
 
 enum class Scenario {
     RunThenStop,     // run until the screen shows what is expected, then F2
+    ClearThenStop,   // the same, started with CLEAR (F3) on a trouble-code screen
     KillMidLoop,     // the adapter goes while the loop runs, then comes back at the same path
     KillDuringStop,  // the adapter goes during the stop sequence, then comes back
     PortWillNotOpen, // the device cannot be opened at all
@@ -109,7 +110,7 @@ private:
     void press(int key) { QTest::keyClick(&m_program->window(), Qt::Key(key)); }
     // Presses F1 on the current screen; `during` is asked every 20 ms while the loop runs and
     // ends it by returning true (it may press keys itself). F1 returns when the loop is over.
-    bool runLoop(const std::function<bool()>& during) {
+    bool runLoop(const std::function<bool()>& during, int key = Qt::Key_F1) {
         bool done = false;
         QTimer tick;
         tick.setInterval(20);
@@ -122,7 +123,7 @@ private:
             }
         });
         tick.start();
-        press(Qt::Key_F1);
+        press(key);
         return done && elapsed <= WatchdogMs;
     }
     int count(const QString& text) { return int(wire().count(text)); }
@@ -158,6 +159,10 @@ private Q_SLOTS:
         QTest::newRow("ECU refuses one PID")
             << QStringList{"--fault", "refuse"} << engine << Scenario::RunThenStop
             << QStringLiteral("ReadPid0E") << QStringList{"RX 83 F0 13 7F 01 12", endCommand};
+        QTest::newRow("ECU refuses to clear the codes")
+            << QStringList{"--fault", "refuse-clear"} << codes << Scenario::ClearThenStop
+            << QStringLiteral("ＥＣＵがコードの消去を拒否しました（否定応答 22h）")
+            << QStringList{"RX 83 F0 13 7F 04 22", "TX 81 13 F0 13 97", endCommand};
         // Whether a noise byte lands in a wait or in the rest of an answer's read depends on
         // the machine's load; the monitor tests check the dropping itself.
         QTest::newRow("noise bytes between answers")
@@ -243,13 +248,16 @@ private Q_SLOTS:
 
         switch (scenario) {
         case Scenario::RunThenStop:
-            QVERIFY(runLoop([&] {
-                const bool shown =
-                    seen.isEmpty() ? count(pidRequest) > before + 30 : bottom().contains(seen);
-                if (shown)
-                    press(Qt::Key_F2);
-                return shown;
-            }));
+        case Scenario::ClearThenStop:
+            QVERIFY(runLoop(
+                [&] {
+                    const bool shown = seen.isEmpty() ? count(pidRequest) > before + 30
+                                                      : bottom().contains(seen);
+                    if (shown)
+                        press(Qt::Key_F2);
+                    return shown;
+                },
+                scenario == Scenario::ClearThenStop ? Qt::Key_F3 : Qt::Key_F1));
             break;
         case Scenario::KillMidLoop:
             QVERIFY(runLoop([&] {
@@ -337,7 +345,8 @@ private Q_SLOTS:
         }
         if (loop)
             QCOMPARE(loop->RunState, std::int16_t(0));
-        if (scenario == Scenario::RunThenStop && !seen.isEmpty())
+        if ((scenario == Scenario::RunThenStop || scenario == Scenario::ClearThenStop) &&
+            !seen.isEmpty())
             QVERIFY2(bottom().contains(seen), qPrintable(bottom()));
         const QString trace = wire();
         for (const QString& text : onWire)

@@ -81,6 +81,42 @@ private Q_SLOTS:
         QVERIFY(!a.hasPartial());
     }
 
+    // A count of five for a clear (service 04h): its negative response is taken whole even
+    // though it is longer than the count, pending or not, and what merely starts alike is not.
+    void countedCollectionKnowsItsNegativeResponse_data() {
+        QTest::addColumn<QList<QByteArray>>("reads");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("missingBefore"); // after all but the last read, when split
+        auto hex = [](const char* h) { return QByteArray::fromHex(h); };
+        QTest::newRow("refusal in one read")
+            << QList<QByteArray>{hex("83F0137F042239")} << hex("83F0137F042239") << 0;
+        QTest::newRow("refusal in pieces: five bytes are not the answer")
+            << QList<QByteArray>{hex("83F0137F04"), hex("2239")} << hex("83F0137F042239") << 2;
+        QTest::newRow("another service's refusal is counted")
+            << QList<QByteArray>{hex("83F0137F012236")} << hex("83F0137F01") << 0;
+        QTest::newRow("the positive answer is counted")
+            << QList<QByteArray>{hex("81F01344C8")} << hex("81F01344C8") << 0;
+        QTest::newRow("a start that breaks off is counted")
+            << QList<QByteArray>{hex("83F013"), hex("4101")} << hex("83F0134101") << 4;
+    }
+    void countedCollectionKnowsItsNegativeResponse() {
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(QByteArray, frame);
+        QFETCH(int, missingBefore);
+        FrameAssembler a;
+        a.begin(FrameAssembler::Mode::Count, 5, 0x04);
+        for (qsizetype i = 0; i + 1 < reads.size(); ++i) {
+            a.feed(reads[i]);
+            QVERIFY(!a.next());
+        }
+        if (reads.size() > 1)
+            QCOMPARE(a.missing(), missingBefore);
+        a.feed(reads.last());
+        QCOMPARE(a.next(), std::optional<QByteArray>(frame));
+        a.skip();
+        QCOMPARE(a.held(), reads.join().mid(frame.size()));
+    }
+
     void countingNoBytesIsDoneAtOnce() {
         FrameAssembler a;
         a.begin(FrameAssembler::Mode::Count, 0);
