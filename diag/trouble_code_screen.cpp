@@ -172,11 +172,11 @@ TroubleCodeScreen::Operation TroubleCodeScreen::ClearTroubleCodes() {
 }
 
 QString TroubleCodeScreen::clearRefusedText(int code) {
-    QString text = QStringLiteral("ＥＣＵがコードの消去を拒否しました（否定応答 %1h）")
+    QString text = QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 %1h）")
                        .arg(QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
     // conditionsNotCorrect: the usual answer of an ECU asked to clear with the engine running.
     if (code == 0x22)
-        text += QStringLiteral("。エンジンを止め、イグニッションＯＮで再度消去してください");
+        text += QStringLiteral("。エンジン停止・イグニッションＯＮで再度消去してください");
     return text;
 }
 

@@ -78,8 +78,8 @@ void Screen::showSimulationMarker() {
 
 void Screen::setBottomText(const QString& text) {
     m_bottomText = text;
-    if (m_bottomLine && !m_messageShown && m_bottomLine->text() != text)
-        m_bottomLine->setText(text);
+    if (m_bottomLine && !m_messageShown)
+        TextFit::setText(m_bottomLine, text);
 }
 
 void Screen::setGuidance(const QString& text) {

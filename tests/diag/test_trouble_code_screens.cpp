@@ -440,15 +440,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("lines");
         QTest::addColumn<QString>("bottomLine");
         const QByteArray clearOk = EcuLink::withChecksum(hex("81F01344"));
+        // The codes the ECU holds: one with a text, one without.
+        const QString leftOut = QStringLiteral("表示できないコード: P0A12");
         QTest::newRow("clear refused, engine running")
             << int(Qt::Key_F3) << clearRequest() << EcuLink::withChecksum(hex("83F0137F0422"))
             << QList<int>{325}
-            << QStringLiteral("ＥＣＵがコードの消去を拒否しました（否定応答 22h）。エンジンを止め、"
-                              "イグニッションＯＮで再度消去してください");
+            << QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 22h）。エンジン停止・"
+                              "イグニッションＯＮで再度消去してください　") +
+                   leftOut;
         QTest::newRow("clear refused, other code")
             << int(Qt::Key_F3) << clearRequest() << EcuLink::withChecksum(hex("83F0137F0431"))
             << QList<int>{325}
-            << QStringLiteral("ＥＣＵがコードの消去を拒否しました（否定応答 31h）");
+            << QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 31h）　") + leftOut;
         QTest::newRow("clear pending, then done")
             << int(Qt::Key_F3) << clearRequest()
             << EcuLink::withChecksum(hex("83F0137F0478")) + clearOk
@@ -459,8 +462,8 @@ private Q_SLOTS:
             << QStringLiteral("ＥＣＵが要求を拒否しました: ReadStoredCodes（否定応答 11h）");
         QTest::newRow("codes pending, then sent")
             << int(Qt::Key_F1) << codesRequest()
-            << EcuLink::withChecksum(hex("83F0137F1378")) + codes({"032500000000"})
-            << QList<int>{325} << Guidance;
+            << EcuLink::withChecksum(hex("83F0137F1378")) + codes({"03250A120000"})
+            << QList<int>{325} << leftOut;
         QTest::newRow("status refused")
             << int(Qt::Key_F1) << statusRequest() << EcuLink::withChecksum(hex("83F0137F0112"))
             << QList<int>{}
@@ -483,7 +486,7 @@ private Q_SLOTS:
             m_fake->answer(statusRequest(), status(clearDone ? 0x80 : 0x81));
         }
         if (refused != codesRequest())
-            m_fake->answer(codesRequest(), codes({"032500000000"}));
+            m_fake->answer(codesRequest(), codes({"03250A120000"}));
         run(key, {sent(statusRequest(), 3), stopKey()});
         // The clear goes out once; a request of the read once a pass, never again within it.
         const int polls = occurrences(wire(), statusRequest());
@@ -495,6 +498,8 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 requests in %2 passes").arg(requests).arg(polls)));
         compareLines(lines);
         QCOMPARE(bottom(), bottomLine);
+        QLabel* line = nav().current()->bottomLine();
+        QVERIFY(QFontMetrics(line->font()).horizontalAdvance(bottom()) <= line->width());
         if (key == Qt::Key_F3) {
             // The end command follows the clear's answer, and the read comes after it.
             const qsizetype clearAt = wire().indexOf(clearRequest());
@@ -502,7 +507,7 @@ private Q_SLOTS:
                      clearAt + clearRequest().size());
             // START again forgets the refused clear.
             readUntil(statusRequest(), occurrences(wire(), statusRequest()) + 2);
-            QCOMPARE(bottom(), Guidance);
+            QVERIFY2(!bottom().contains(QStringLiteral("消去を拒否")), qPrintable(bottom()));
         }
     }
 

@@ -161,7 +161,7 @@ private Q_SLOTS:
             << QStringLiteral("ReadPid0E") << QStringList{"RX 83 F0 13 7F 01 12", endCommand};
         QTest::newRow("ECU refuses to clear the codes")
             << QStringList{"--fault", "refuse-clear"} << codes << Scenario::ClearThenStop
-            << QStringLiteral("ＥＣＵがコードの消去を拒否しました（否定応答 22h）")
+            << QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 22h）")
             << QStringList{"RX 83 F0 13 7F 04 22", "TX 81 13 F0 13 97", endCommand};
         // Whether a noise byte lands in a wait or in the rest of an answer's read depends on
         // the machine's load; the monitor tests check the dropping itself.
