@@ -159,11 +159,22 @@ TroubleCodeScreen::Operation TroubleCodeScreen::ClearTroubleCodes() {
     // A refused status gives no count: nothing is cleared, and the read that follows shows
     // the refusal.
     if (collectReply(CodeReply::StatusReply, 1) && forceStatus() != CodeReply::NoCodeStatus) {
-        link().ClearStoredCodes();
-        link().WaitOneTick();
-        const LinkReply reply = collectReply(CodeReply::ClearReply, 1);
-        if (!reply)
-            m_clearNote = clearRefusedText(quint8(reply.frame.at(5)));
+        // busyRepeatRequest (21h) asks for the same request again; any other code is final.
+        constexpr int BusyRepeatRequest = 0x21;
+        constexpr int ClearAttempts = 3;
+        for (int attempt = 1;; ++attempt) {
+            link().ClearStoredCodes();
+            link().WaitOneTick();
+            const LinkReply reply = collectReply(CodeReply::ClearReply, 1);
+            if (reply)
+                break;
+            const int code = quint8(reply.frame.at(5));
+            if (code != BusyRepeatRequest || attempt == ClearAttempts) {
+                m_clearNote = clearRefusedText(code);
+                break;
+            }
+            link().WaitOneTick(); // give the busy ECU a moment before asking again
+        }
     }
     link().SendEndCommand();
     link().WaitOneTick();

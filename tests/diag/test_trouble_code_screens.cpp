@@ -431,56 +431,66 @@ private Q_SLOTS:
     }
 
     // The ECU's negative responses to the code requests: "response pending" keeps the wait,
-    // any other code ends it. Nothing is asked again at once, the refusal is said on the
-    // bottom line, and the codes the ECU still holds stay listed.
+    // "busy, repeat" has the clear sent again (three times at most), any other code ends the
+    // wait. Nothing is asked again at once, the refusal is said on the bottom line, and the
+    // codes the ECU still holds stay listed.
     void negativeReplies_data() {
         QTest::addColumn<int>("key");
-        QTest::addColumn<QByteArray>("refused"); // the request answered by `answer`
-        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("refused"); // the request answered by `answers`
+        QTest::addColumn<QList<QByteArray>>("answers"); // in turn, the last one from then on
+        QTest::addColumn<int>("clears");                // clear requests sent (F3)
         QTest::addColumn<QList<int>>("lines");
         QTest::addColumn<QString>("bottomLine");
         const QByteArray clearOk = EcuLink::withChecksum(hex("81F01344"));
+        auto refusal = [](const char* serviceAndCode) {
+            return EcuLink::withChecksum(hex("83F0137F") + hex(serviceAndCode));
+        };
         // The codes the ECU holds: one with a text, one without.
         const QString leftOut = QStringLiteral("表示できないコード: P0A12");
+        const int F1 = Qt::Key_F1, F3 = Qt::Key_F3;
         QTest::newRow("clear refused, engine running")
-            << int(Qt::Key_F3) << clearRequest() << EcuLink::withChecksum(hex("83F0137F0422"))
-            << QList<int>{325}
+            << F3 << clearRequest() << QList<QByteArray>{refusal("0422")} << 1 << QList<int>{325}
             << QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 22h）。エンジン停止・"
                               "イグニッションＯＮで再度消去してください　") +
                    leftOut;
         QTest::newRow("clear refused, other code")
-            << int(Qt::Key_F3) << clearRequest() << EcuLink::withChecksum(hex("83F0137F0431"))
-            << QList<int>{325}
+            << F3 << clearRequest() << QList<QByteArray>{refusal("0431")} << 1 << QList<int>{325}
             << QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 31h）　") + leftOut;
         QTest::newRow("clear pending, then done")
-            << int(Qt::Key_F3) << clearRequest()
-            << EcuLink::withChecksum(hex("83F0137F0478")) + clearOk
+            << F3 << clearRequest() << QList<QByteArray>{refusal("0478") + clearOk} << 1
             << QList<int>{NoFaultLine} << Guidance;
+        QTest::newRow("clear busy, then done")
+            << F3 << clearRequest() << QList<QByteArray>{refusal("0421"), clearOk} << 2
+            << QList<int>{NoFaultLine} << Guidance;
+        QTest::newRow("clear busy three times")
+            << F3 << clearRequest() << QList<QByteArray>{refusal("0421")} << 3 << QList<int>{325}
+            << QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 21h）　") + leftOut;
         QTest::newRow("codes refused")
-            << int(Qt::Key_F1) << codesRequest() << EcuLink::withChecksum(hex("83F0137F1311"))
-            << QList<int>{}
+            << F1 << codesRequest() << QList<QByteArray>{refusal("1311")} << 0 << QList<int>{}
             << QStringLiteral("ＥＣＵが要求を拒否しました: ReadStoredCodes（否定応答 11h）");
         QTest::newRow("codes pending, then sent")
-            << int(Qt::Key_F1) << codesRequest()
-            << EcuLink::withChecksum(hex("83F0137F1378")) + codes({"03250A120000"})
+            << F1 << codesRequest()
+            << QList<QByteArray>{refusal("1378") + codes({"03250A120000"})} << 0
             << QList<int>{325} << leftOut;
         QTest::newRow("status refused")
-            << int(Qt::Key_F1) << statusRequest() << EcuLink::withChecksum(hex("83F0137F0112"))
-            << QList<int>{}
+            << F1 << statusRequest() << QList<QByteArray>{refusal("0112")} << 0 << QList<int>{}
             << QStringLiteral("ＥＣＵが要求を拒否しました: ReadPid01（否定応答 12h）");
     }
     void negativeReplies() {
         QFETCH(int, key);
         QFETCH(QByteArray, refused);
-        QFETCH(QByteArray, answer);
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(int, clears);
         QFETCH(QList<int>, lines);
         QFETCH(QString, bottomLine);
         open("Form57");
         scriptAdapter();
-        m_fake->answer(refused, answer);
+        for (qsizetype i = 0; i + 1 < answers.size(); ++i)
+            m_fake->answer(refused, answers[i], 1);
+        m_fake->answer(refused, answers.last());
         // The clear's own status poll sees a code; afterwards the ECU holds one only while
         // the clear has not happened.
-        const bool clearDone = answer.endsWith(EcuLink::withChecksum(hex("81F01344")));
+        const bool clearDone = answers.last().endsWith(EcuLink::withChecksum(hex("81F01344")));
         if (refused != statusRequest()) {
             m_fake->answer(statusRequest(), status(0x81), 1);
             m_fake->answer(statusRequest(), status(clearDone ? 0x80 : 0x81));
@@ -488,11 +498,11 @@ private Q_SLOTS:
         if (refused != codesRequest())
             m_fake->answer(codesRequest(), codes({"03250A120000"}));
         run(key, {sent(statusRequest(), 3), stopKey()});
-        // The clear goes out once; a request of the read once a pass, never again within it.
+        // A request of the read goes out once a pass, never again within it.
         const int polls = occurrences(wire(), statusRequest());
         const int requests = occurrences(wire(), refused);
         if (key == Qt::Key_F3)
-            QCOMPARE(requests, 1);
+            QCOMPARE(requests, clears);
         else
             QVERIFY2(requests == polls || requests == polls - 1,
                      qPrintable(QStringLiteral("%1 requests in %2 passes").arg(requests).arg(polls)));
@@ -501,8 +511,8 @@ private Q_SLOTS:
         QLabel* line = nav().current()->bottomLine();
         QVERIFY(QFontMetrics(line->font()).horizontalAdvance(bottom()) <= line->width());
         if (key == Qt::Key_F3) {
-            // The end command follows the clear's answer, and the read comes after it.
-            const qsizetype clearAt = wire().indexOf(clearRequest());
+            // The end command follows the last clear's answer, and the read comes after it.
+            const qsizetype clearAt = wire().lastIndexOf(clearRequest());
             QCOMPARE(wire().indexOf(EcuLink::endCommand(), clearAt),
                      clearAt + clearRequest().size());
             // START again forgets the refused clear.
