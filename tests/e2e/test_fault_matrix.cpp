@@ -159,6 +159,10 @@ private Q_SLOTS:
         QTest::newRow("ECU refuses one PID")
             << QStringList{"--fault", "refuse"} << engine << Scenario::RunThenStop
             << QStringLiteral("ReadPid0E") << QStringList{"RX 83 F0 13 7F 01 12", endCommand};
+        QTest::newRow("ECU asks for time on the code requests")
+            << QStringList{"--fault", "pending", "--fault-every", "2"} << codes
+            << Scenario::RunThenStop << QStringLiteral("表示できないコード: P0101")
+            << QStringList{"83 F0 13 7F 13 78", "response pending"};
         QTest::newRow("ECU refuses to clear the codes")
             << QStringList{"--fault", "refuse-clear"} << codes << Scenario::ClearThenStop
             << QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 22h）")
