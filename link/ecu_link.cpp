@@ -916,6 +916,9 @@ std::int16_t EcuLink::supportFlag(std::uint8_t pid) const {
 void EcuLink::abortWaits(LinkStopped::Reason reason) {
     ++m_generation;
     m_stopReason = reason;
+    // Something waits when a wait's event loop runs, or when a receive lets events run
+    // between two reads of a busy line.
+    const bool waiting = !m_loops.isEmpty() || m_receive.active;
     if (m_receive.active) {
         const int missing = m_assembler.hasPartial()                        ? m_assembler.missing()
                             : m_receive.mode == FrameAssembler::Mode::Count ? m_receive.count
@@ -929,7 +932,7 @@ void EcuLink::abortWaits(LinkStopped::Reason reason) {
     m_resendTimer.stop();
     m_partialTimer.stop();
     setReadThreshold(1);
-    if (m_trace && !m_loops.isEmpty())
+    if (m_trace && waiting)
         m_trace->note(QStringLiteral("waits aborted: ") + reasonText(reason));
     for (QEventLoop* loop : std::as_const(m_loops))
         loop->quit();
