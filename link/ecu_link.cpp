@@ -383,9 +383,8 @@ EcuLink::Verdict EcuLink::judge(const Request* request, const QByteArray& frame)
         return Verdict::Answer;
     if (m_receive.mode == FrameAssembler::Mode::Count) {
         if (request->answer == Request::Answer::EcuCount &&
-            frame.size() == FrameAssembler::NegativeFrameBytes && at(0) == 0x83 &&
-            at(1) == 0xF0 && at(2) == 0x13 && at(3) == NegativeResponse &&
-            at(4) == request->service)
+            frame.size() == FrameAssembler::NegativeFrameBytes &&
+            FrameAssembler::beginsNegativeResponse(frame, request->service))
             return negative();
         return Verdict::Answer;
     }
@@ -458,7 +457,7 @@ void EcuLink::resendLastRequest() {
     sendFrame(m_lastRequest->bytes);
     if (m_receive.mode == FrameAssembler::Mode::Count) {
         // The answer is counted afresh from its first byte.
-        m_assembler.begin(m_receive.mode, m_receive.count);
+        m_assembler.restart();
     }
     m_resendTimer.start(m_timing.resendMs);
 }

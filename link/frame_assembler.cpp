@@ -8,6 +8,11 @@ void FrameAssembler::begin(Mode mode, int count, quint8 negativeService) {
     m_skipped = 0;
 }
 
+void FrameAssembler::restart() {
+    m_input.clear();
+    m_skipped = 0;
+}
+
 void FrameAssembler::feed(const QByteArray& bytes) {
     m_input.append(bytes);
     skipUnframeable();
@@ -27,11 +32,14 @@ void FrameAssembler::skipUnframeable() {
 
 // Whether the bytes held so far begin as a negative response to the service counted for.
 bool FrameAssembler::negativeAhead() const {
-    if (m_negativeService == 0 || m_input.isEmpty())
-        return false;
-    const quint8 header[] = {0x83, 0xF0, 0x13, 0x7F, m_negativeService};
-    for (qsizetype i = 0; i < qsizetype(sizeof header) && i < m_input.size(); ++i)
-        if (quint8(m_input[i]) != header[i])
+    return m_negativeService != 0 && !m_input.isEmpty() &&
+           beginsNegativeResponse(m_input, m_negativeService);
+}
+
+bool FrameAssembler::beginsNegativeResponse(const QByteArray& bytes, quint8 service) {
+    const quint8 header[] = {0x83, 0xF0, 0x13, 0x7F, service};
+    for (qsizetype i = 0; i < qsizetype(sizeof header) && i < bytes.size(); ++i)
+        if (quint8(bytes[i]) != header[i])
             return false;
     return true;
 }

@@ -22,6 +22,8 @@ public:
     // Starts a new receive; everything held is dropped. `negativeService` (0: none) is the
     // service whose negative response a count collection recognises.
     void begin(Mode mode, int count = 0, quint8 negativeService = 0);
+    // The same receive begun again (after a resend): what is held is dropped, the rule kept.
+    void restart();
     void feed(const QByteArray& bytes);
     // The next complete frame among the bytes fed, or none yet. The same frame is returned
     // again until accept(), skip() or resync() is called.
@@ -44,6 +46,8 @@ public:
     static int frameLength(quint8 first) { return first >= 0x7D ? first - 124 : 0; }
     // 83 F0 13 7F service code checksum.
     static constexpr int NegativeFrameBytes = 7;
+    // Whether `bytes`, as far as they go, begin as the ECU's negative response to `service`.
+    static bool beginsNegativeResponse(const QByteArray& bytes, quint8 service);
 
 private:
     void skipUnframeable();

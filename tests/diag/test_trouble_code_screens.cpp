@@ -453,6 +453,12 @@ private Q_SLOTS:
             << QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 22h）。エンジン停止・"
                               "イグニッションＯＮで再度消去してください　") +
                    leftOut;
+        QTest::newRow("clear refused after a resend")
+            << F3 << clearRequest() << QList<QByteArray>{QByteArray(), refusal("0422")} << 2
+            << QList<int>{325}
+            << QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 22h）。エンジン停止・"
+                              "イグニッションＯＮで再度消去してください　") +
+                   leftOut;
         QTest::newRow("clear refused, other code")
             << F3 << clearRequest() << QList<QByteArray>{refusal("0431")} << 1 << QList<int>{325}
             << QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 31h）　") + leftOut;
