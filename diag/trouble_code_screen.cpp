@@ -183,8 +183,8 @@ TroubleCodeScreen::Operation TroubleCodeScreen::ClearTroubleCodes() {
 }
 
 QString TroubleCodeScreen::clearRefusedText(int code) {
-    QString text = QStringLiteral("ＥＣＵが消去を拒否しました（否定応答 %1h）")
-                       .arg(QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+    QString text = QStringLiteral("ＥＣＵが消去を拒否しました（%1）")
+                       .arg(EcuLink::negativeResponseText(code));
     // conditionsNotCorrect: the usual answer of an ECU asked to clear with the engine running.
     if (code == 0x22)
         text += QStringLiteral("。エンジン停止・イグニッションＯＮで再度消去してください");

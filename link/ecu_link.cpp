@@ -73,9 +73,7 @@ QString adapterAnswerMessage(const char* command, int bytes) {
 QString refusedMessage(const QMap<QString, int>& refusals) {
     QStringList parts;
     for (auto it = refusals.cbegin(); it != refusals.cend(); ++it)
-        parts << QStringLiteral("%1（否定応答 %2h）")
-                     .arg(it.key(),
-                          QStringLiteral("%1").arg(it.value(), 2, 16, QLatin1Char('0')).toUpper());
+        parts << QStringLiteral("%1（%2）").arg(it.key(), EcuLink::negativeResponseText(it.value()));
     return QStringLiteral("ＥＣＵが要求を拒否しました: ") + parts.join(QStringLiteral("、"));
 }
 
@@ -935,6 +933,11 @@ void EcuLink::abortWaits(LinkStopped::Reason reason) {
         m_trace->note(QStringLiteral("waits aborted: ") + reasonText(reason));
     for (QEventLoop* loop : std::as_const(m_loops))
         loop->quit();
+}
+
+QString EcuLink::negativeResponseText(int code) {
+    return QStringLiteral("否定応答 %1h")
+        .arg(QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
 }
 
 void EcuLink::showMessage(const QString& text) {

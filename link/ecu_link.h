@@ -155,6 +155,9 @@ public:
     void ReadStoredCodes();
     void ClearStoredCodes();
 
+    // How a negative response code is named to the operator: "否定応答 22h".
+    static QString negativeResponseText(int code);
+
     // The bytes of the request table's rows, by the names the tests and tools use.
     static QByteArray withChecksum(QByteArray bytes) { return RequestTable::withChecksum(bytes); }
     static QByteArray requestFrame(std::uint8_t pid) { return RequestTable::pid(pid).bytes; }
