@@ -3,7 +3,6 @@
 #include "diag/trouble_code_texts.h"
 #include "link/ecu_link.h"
 #include "shell/key_codes.h"
-#include "shell/navigator.h"
 #include "shell/screen_fonts.h"
 
 #include <QLabel>
@@ -22,7 +21,7 @@ constexpr int LinePitch = 24;
 
 TroubleCodeScreen::TroubleCodeScreen(Navigator& navigator, const TroubleCodeDefinition& definition,
                                      EcuLink& link)
-    : LoopScreen(definition.id, navigator, link), m_def(definition) {
+    : LoopScreen(definition.id, navigator, link, definition.menu), m_def(definition) {
     using namespace ScreenColors;
     setBackground(QStringLiteral("monitor"));
     addLabel(QStringLiteral("Label18_1"), m_def.title, QRect(64, 64, 665, 17),
@@ -62,29 +61,10 @@ void TroubleCodeScreen::setRunningCaptions(bool running) {
     m_captions[4]->setVisible(!running);
 }
 
-bool TroubleCodeScreen::keyDown(int keyCode) {
-    if (RunState == 0) {
-        switch (keyCode) {
-        case KeyCode::F1:
-            // The previous operation may still be unwinding from its stop.
-            if (!loopActive())
-                start(Operation::Read);
-            return true;
-        case KeyCode::F3:
-            if (!loopActive())
-                start(Operation::Clear);
-            return true;
-        case KeyCode::F5:
-            navigator().ShowBack(m_def.menu);
-            return true;
-        default:
-            break;
-        }
-    } else if (RunState == 1 && keyCode == KeyCode::F2) {
-        stopLoop();
-        return true;
-    }
-    return keyCode >= KeyCode::F1 && keyCode <= KeyCode::F5;
+void TroubleCodeScreen::idleKey(int keyCode) {
+    // The previous operation may still be unwinding from its stop.
+    if (!loopActive())
+        start(keyCode == KeyCode::F1 ? Operation::Read : Operation::Clear);
 }
 
 void TroubleCodeScreen::start(Operation first) {

@@ -25,8 +25,6 @@ public:
 
     TroubleCodeScreen(Navigator& navigator, const TroubleCodeDefinition& definition, EcuLink& link);
 
-    bool keyDown(int keyCode) override;
-
     const TroubleCodeDefinition& definition() const { return m_def; }
 
 private:
@@ -35,6 +33,7 @@ private:
     enum class Operation { Read, Watch, Clear, None };
 
     void start(Operation first);
+    void idleKey(int keyCode) override;
     void setRunningCaptions(bool running) override;
 
     // Each returns the operation that takes over (None when stopped).

@@ -39,7 +39,7 @@ void setLamp(QLabel* lamp, bool on) {
 
 MonitorScreen::MonitorScreen(Navigator& navigator, const MonitorDefinition& definition,
                              EcuLink& link)
-    : LoopScreen(definition.id, navigator, link), m_def(definition) {
+    : LoopScreen(definition.id, navigator, link, definition.menu), m_def(definition) {
     setBackground(m_def.background);
     buildGauges();
     buildLamps();
@@ -156,30 +156,14 @@ void MonitorScreen::setRunningCaptions(bool running) {
     m_captions[4]->setVisible(!running);
 }
 
-bool MonitorScreen::keyDown(int keyCode) {
-    const std::int16_t state = RunState;
-    if (state == 0) {
-        switch (keyCode) {
-        case KeyCode::F1:
-            // The previous loop may still be unwinding from its stop.
-            if (!loopActive())
-                runLoop([this] { monitorLoop(); });
-            return true;
-        case KeyCode::F3:
-            if (m_def.logging)
-                OpenLoggingFileBox();
-            return true;
-        case KeyCode::F5:
-            navigator().ShowBack(m_def.menu);
-            return true;
-        default:
-            break;
-        }
-    } else if (state == 1 && keyCode == KeyCode::F2) {
-        stopLoop();
-        return true;
+void MonitorScreen::idleKey(int keyCode) {
+    if (keyCode == KeyCode::F1) {
+        // The previous loop may still be unwinding from its stop.
+        if (!loopActive())
+            runLoop([this] { monitorLoop(); });
+    } else if (keyCode == KeyCode::F3 && m_def.logging) {
+        OpenLoggingFileBox();
     }
-    return keyCode >= KeyCode::F1 && keyCode <= KeyCode::F5;
 }
 
 void MonitorScreen::OpenLoggingFileBox() {

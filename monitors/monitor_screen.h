@@ -22,8 +22,6 @@ class MonitorScreen : public LoopScreen {
 public:
     MonitorScreen(Navigator& navigator, const MonitorDefinition& definition, EcuLink& link);
 
-    bool keyDown(int keyCode) override;
-
     const MonitorDefinition& definition() const { return m_def; }
 
 protected:
@@ -37,6 +35,7 @@ private:
     void buildGauges();
     void buildLamps();
     void buildAnalogPanel();
+    void idleKey(int keyCode) override;
     void setRunningCaptions(bool running) override;
     void OpenLoggingFileBox();
     void applyRow(const MonitorRow& row);

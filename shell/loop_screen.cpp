@@ -1,9 +1,24 @@
 #include "shell/loop_screen.h"
 
 #include "link/ecu_link.h"
+#include "shell/key_codes.h"
+#include "shell/navigator.h"
 
-LoopScreen::LoopScreen(const QString& id, Navigator& navigator, EcuLink& link)
-    : Screen(id, navigator), m_link(link) {}
+LoopScreen::LoopScreen(const QString& id, Navigator& navigator, EcuLink& link,
+                       const QString& menu)
+    : Screen(id, navigator), m_link(link), m_menu(menu) {}
+
+bool LoopScreen::keyDown(int keyCode) {
+    if (RunState == 0) {
+        if (keyCode == KeyCode::F1 || keyCode == KeyCode::F3)
+            idleKey(keyCode);
+        else if (keyCode == KeyCode::F5)
+            navigator().ShowBack(m_menu);
+    } else if (RunState == 1 && keyCode == KeyCode::F2) {
+        stopLoop();
+    }
+    return keyCode >= KeyCode::F1 && keyCode <= KeyCode::F5;
+}
 
 void LoopScreen::runLoop(const std::function<void()>& loop) {
     RunState = 1;
@@ -24,14 +39,10 @@ void LoopScreen::runLoop(const std::function<void()>& loop) {
     }
 }
 
-void LoopScreen::stopLoop(const std::function<void()>& stopSequence) {
+void LoopScreen::stopLoop() {
     RunState = 2;
     setRunningCaptions(false);
     StopFlag = 1;
-    stopSequence();
+    m_link.EndEcuSession();
     RunState = 0;
-}
-
-void LoopScreen::stopLoop() {
-    stopLoop([this] { m_link.EndEcuSession(); });
 }

@@ -8,11 +8,17 @@
 class EcuLink;
 
 // A screen that runs a loop against the ECU inside its F1 key handler: RunState and
-// StopFlag, the caption swap, and the stop that F2 runs while the loop waits inside the link.
+// StopFlag, the caption swap, the keys every such screen shares (F2 stops a running loop,
+// F5 returns to the screen's menu when idle), and the stop that F2 runs while the loop waits
+// inside the link.
 class LoopScreen : public Screen {
     Q_OBJECT
 public:
-    LoopScreen(const QString& id, Navigator& navigator, EcuLink& link);
+    // `menu`: the screen that F5 returns to.
+    LoopScreen(const QString& id, Navigator& navigator, EcuLink& link, const QString& menu);
+
+    // F1-F5 are always taken, whether they act or not.
+    bool keyDown(int keyCode) final;
 
     // 0 idle, 1 running, 2 stopping.
     std::int16_t RunState = 0;
@@ -27,14 +33,17 @@ protected:
     // Runs `loop` until it returns or the link stops it (F2 or the loss of the line); a loop
     // that the link ended returns the screen to idle.
     void runLoop(const std::function<void()>& loop);
-    // F2: the stop sequence, then idle. The interrupted wait unwinds after this returns.
-    void stopLoop(const std::function<void()>& stopSequence);
-    void stopLoop();
-
+    // What F1 and F3 do while the screen is idle.
+    virtual void idleKey(int keyCode) = 0;
     // Shows the captions of a running (true) or an idle (false) screen.
     virtual void setRunningCaptions(bool running) = 0;
 
 private:
+    // F2: the end of the ECU session, then idle. The interrupted wait unwinds after this
+    // returns.
+    void stopLoop();
+
     EcuLink& m_link;
+    const QString m_menu;
     bool m_loopActive = false;
 };
