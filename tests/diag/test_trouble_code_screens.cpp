@@ -99,17 +99,14 @@ private:
     QPointer<SimulatedVehicle> m_sim;
     bool m_useSim = false;
 
-    Navigator& nav() { return m_window->navigator(); }
+    Navigator& nav() { return m_program->nav(); }
     TroubleCodeScreen* screen() { return qobject_cast<TroubleCodeScreen*>(nav().current()); }
     template <typename T = QWidget> T* control(const QString& name) {
-        T* w = nav().current()->findChild<T*>(name);
-        if (!w)
-            qWarning("no control %s", qPrintable(name));
-        return w;
+        return m_program->control<T>(name);
     }
     QString line(int i) { return control<QLabel>(QStringLiteral("Label1_%1").arg(i))->text(); }
     QString bottom() { return nav().current()->bottomLine()->text(); }
-    void press(int key) { QTest::keyClick(m_window, Qt::Key(key)); }
+    void press(int key) { m_program->press(key); }
     QByteArray wire() { return m_fake->writtenBytes(); }
 
     void open(const QString& id) {

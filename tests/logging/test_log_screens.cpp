@@ -62,16 +62,13 @@ private:
     MainWindow* m_window = nullptr;
     QPointer<FakeSerialControl> m_fake;
 
-    Navigator& nav() { return m_window->navigator(); }
-    QString current() { return nav().current() ? nav().current()->id() : QString(); }
+    Navigator& nav() { return m_program->nav(); }
+    QString current() { return m_program->currentId(); }
     template <typename T> T* screen() { return qobject_cast<T*>(nav().current()); }
-    QLabel* label(const QString& name) { return nav().current()->findChild<QLabel*>(name); }
+    QLabel* label(const QString& name) { return m_program->control<QLabel>(name); }
     QString text(const QString& name) { return label(name)->text(); }
-    void press(int key) { QTest::keyClick(m_window, Qt::Key(key)); }
-    void pressAll(const Keys& keys) {
-        for (int k : keys)
-            press(k);
-    }
+    void press(int key) { m_program->press(key); }
+    void pressAll(const Keys& keys) { m_program->pressAll(keys); }
     QByteArray fileBytes(const QString& name) {
         QFile f(name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -57,13 +57,10 @@ private:
     MainWindow* m_window = nullptr;
     QPointer<FakeSerialControl> m_fake;
 
-    Navigator& nav() { return m_window->navigator(); }
+    Navigator& nav() { return m_program->nav(); }
     MonitorScreen* monitor() { return qobject_cast<MonitorScreen*>(nav().current()); }
     template <typename T = QWidget> T* control(const QString& name) {
-        T* w = nav().current()->findChild<T*>(name);
-        if (!w)
-            qWarning("no control %s", qPrintable(name));
-        return w;
+        return m_program->control<T>(name);
     }
     QString text(const QString& name) { return control<QLabel>(name)->text(); }
     // The label's text in its font is no wider than its box: nothing is cut off.
@@ -72,7 +69,7 @@ private:
                label->contentsRect().width();
     }
     bool lampOn(const QString& name) { return control<QLabel>(name)->property("lampOn").toBool(); }
-    void press(int key) { QTest::keyClick(m_window, Qt::Key(key)); }
+    void press(int key) { m_program->press(key); }
 
     void open(const QString& screen) {
         for (int key : pathTo(screen))

@@ -78,9 +78,12 @@ public:
         for (int key : keys)
             press(key);
     }
-    // A control of the visible screen by its name.
+    // A control of the visible screen by its name; a missing one is named in the test log.
     template <typename T = QWidget> T* control(const QString& name) {
-        return current() ? current()->findChild<T*>(name) : nullptr;
+        T* w = current() ? current()->findChild<T*>(name) : nullptr;
+        if (!w)
+            qWarning("no control %s", qPrintable(name));
+        return w;
     }
 
 private:
