@@ -554,8 +554,9 @@ private Q_SLOTS:
         quintptr earlyDeepest = ~quintptr(0), lateDeepest = ~quintptr(0);
         auto sample = [](quintptr& deepest) {
             return [&deepest] {
-                volatile char marker = 0;
-                deepest = std::min(deepest, reinterpret_cast<quintptr>(&marker));
+                // The frame's own address: with AddressSanitizer a local may live on a
+                // "fake stack" on the heap, which says nothing about the depth.
+                deepest = std::min(deepest, reinterpret_cast<quintptr>(__builtin_frame_address(0)));
                 return true;
             };
         };
