@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV export of a log box, from a file of any length: a header, then one row per record
-// up to the first whose time is 0, each field the text that reads back as the recorded single.
+// up to the first whose time is 0, each field the text that reads back as the recorded single, or
+// empty for no reading.
 #include "fuzz/fuzz_log_file.h"
 #include "logging/log_csv_export.h"
 #include "logging/log_record.h"
@@ -8,6 +9,7 @@
 #include <QBuffer>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -32,11 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         for (qsizetype f = 0; f < fields.size(); ++f) {
             const QByteArray& text = fields[f];
+            const float recorded = FuzzLogFile::rawValue(bytes, r, f == 0 ? 19 : int(f - 1));
+            // No reading (NaN) is an empty field, and only that.
+            if (text.isEmpty() != std::isnan(recorded))
+                std::abort();
+            if (text.isEmpty())
+                continue;
             float value = 0.0f;
             const auto read = std::from_chars(text.constData(), text.constEnd(), value);
             if (read.ec != std::errc() || read.ptr != text.constEnd())
                 std::abort();
-            const float recorded = FuzzLogFile::rawValue(bytes, r, f == 0 ? 19 : int(f - 1));
             if (!FuzzLogFile::same(value, recorded) || (f == 0 && recorded == 0.0f))
                 std::abort();
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "logging/chart_screen.h"
 
+#include <cmath>
+
 #include "shell/number_format.h"
 #include "shell/screen_fonts.h"
 #include "shell/text_fit.h"
@@ -40,8 +42,12 @@ ChartScreen::ChartScreen(const QString& id, Navigator& navigator, const QString&
 void ChartScreen::showReadouts(const StripChart::Values& values, float time) {
     // A value wider than its read-out is narrowed, never cut: a lost digit or sign would read
     // as another number.
+    // A channel without a reading shows a dash, never a number.
     for (int k = 0; k < LogChannels::Count; ++k)
-        TextFit::setText(m_readouts[k],
-                         formatNumber(values[k], QLatin1String(LogChannels::channel(k).pattern)));
+        TextFit::setText(
+            m_readouts[k],
+            std::isnan(values[k])
+                ? QStringLiteral("-")
+                : formatNumber(values[k], QLatin1String(LogChannels::channel(k).pattern)));
     TextFit::setText(m_time, formatNumber(time, QLatin1String(LogChannels::TimePattern)));
 }

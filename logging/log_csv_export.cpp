@@ -10,12 +10,16 @@
 #include <QSaveFile>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace LogCsvExport {
 namespace {
 
+// A channel without a reading (NaN) is an empty field: no spreadsheet takes it for a value.
 QByteArray number(float value) {
+    if (std::isnan(value))
+        return QByteArray();
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return QByteArray(text, result.ptr - text);

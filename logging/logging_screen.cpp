@@ -2,6 +2,7 @@
 #include "logging/logging_screen.h"
 
 #include "link/ecu_link.h"
+#include "link/link_messages.h"
 #include "logging/log_file.h"
 #include "setup/ad_settings.h"
 #include "shell/key_codes.h"
@@ -10,6 +11,7 @@
 #include "vehicle/live_items.h"
 
 #include <QLabel>
+#include <limits>
 
 namespace {
 
@@ -170,7 +172,19 @@ void LoggingScreen::readItems() {
 
 void LoggingScreen::readAnalogInputs() {
     EcuLink& l = link();
-    if (!l.ReadAnalogInputs())
+    const LinkReply reply = l.ReadAnalogInputs();
+    if (reply.status == LinkReply::Status::Unavailable) {
+        // An adapter without analog inputs: the box records no reading (NaN) for them, never
+        // a made-up number; the replay shows a dash and the CSV export an empty field.
+        ChannelValue[AfChannel] = ChannelValue[BoostChannel] =
+            std::numeric_limits<float>::quiet_NaN();
+        if (!m_noAnalogSaid) {
+            m_noAnalogSaid = true;
+            setBottomText(LinkMessages::noAnalogInputsMessage(l.adapterName()));
+        }
+        return;
+    }
+    if (!reply)
         return;
     ChannelValue[AfChannel] = AdCalibration.valueOf(1, l.RxData[6]);
     ChannelValue[BoostChannel] = AdCalibration.valueOf(2, l.RxData[7]);

@@ -46,6 +46,7 @@ private:
     void setRunningCaptions(bool running);
     void readItems();
     void readAnalogInputs();
+    bool m_noAnalogSaid = false;
     bool writeRecord();
     void syncLog();
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QColor LeftColour(255, 0, 0);
@@ -50,6 +51,7 @@ void StripChart::ClearChart() {
 void StripChart::resetPreviousY() {
     for (int k = 0; k < LogChannels::Count; ++k)
         m_previousY[k] = LogChannels::zeroLine(k);
+    m_previousMissing.fill(false);
 }
 
 void StripChart::setCursorX(int x) {
@@ -69,9 +71,13 @@ StripChart::Positions StripChart::plot(const Values& values) {
     int bottom = top;
     for (int k = 0; k < LogChannels::Count; ++k) {
         y[k] = LogChannels::chartY(k, values[k]);
-        m_lines.append({k, QPoint(m_previousX, m_previousY[k]), QPoint(m_currentX, y[k])});
-        top = std::min({top, y[k], m_previousY[k]});
-        bottom = std::max({bottom, y[k], m_previousY[k]});
+        const bool missing = std::isnan(values[k]);
+        if (!missing && !m_previousMissing[k]) {
+            m_lines.append({k, QPoint(m_previousX, m_previousY[k]), QPoint(m_currentX, y[k])});
+            top = std::min({top, y[k], m_previousY[k]});
+            bottom = std::max({bottom, y[k], m_previousY[k]});
+        }
+        m_previousMissing[k] = missing;
     }
     drawLines(m_drawnLines);
     const QRect touched =

@@ -38,7 +38,8 @@ public:
     int cursorX() const { return m_cursorX; }
 
     // Draws one sample at the current x and steps on: previous x = current x, current x + 9,
-    // previous y = the sample's y. Returns the sample's y positions.
+    // previous y = the sample's y. Returns the sample's y positions. A channel without a value
+    // (NaN: no reading, as from an adapter without analog inputs) draws no line to or from it.
     Positions plot(const Values& values);
 
     int previousX() const { return m_previousX; }
@@ -59,6 +60,7 @@ private:
     int m_previousX = LogChannels::FirstX;
     int m_currentX = LogChannels::FirstX;
     Positions m_previousY{};
+    std::array<bool, LogChannels::Count> m_previousMissing{};
     QVector<Line> m_lines;
     QImage m_layer;
     int m_drawnLines = 0; // lines already on the layer

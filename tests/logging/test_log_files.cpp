@@ -374,7 +374,8 @@ private Q_SLOTS:
     }
 
     // The export: header, one row per record up to the first zero-time record, points as
-    // decimal separators whatever the locale, the singles exactly as recorded.
+    // decimal separators whatever the locale, the singles exactly as recorded, no reading
+    // as an empty field.
     void csvExport() {
         QLocale::setDefault(QLocale(QLocale::German));
         const QString file = path("export.ENG");
@@ -387,6 +388,7 @@ private Q_SLOTS:
         a.Time = 0.1f;
         LogRecord b = a;
         b.Channel[4] = -40.0f;
+        b.Channel[7] = NAN; // an analog input the adapter does not have: no reading
         b.Time = 0.2f;
         QVERIFY(log.writeRecord(1, a));
         QVERIFY(log.writeRecord(2, b));
@@ -403,7 +405,7 @@ private Q_SLOTS:
         QVERIFY(lines[0].endsWith("AD-2 BOOST (bar)"));
         QCOMPARE(lines[0].count(','), 16);
         QCOMPARE(lines[1], QByteArray("0.1,1726,0,0,0,0,0,0,2.5,0,0,0,0,0,0,0,0.1"));
-        QCOMPARE(lines[2], QByteArray("0.2,1726,0,0,0,-40,0,0,2.5,0,0,0,0,0,0,0,0.1"));
+        QCOMPARE(lines[2], QByteArray("0.2,1726,0,0,0,-40,0,0,,0,0,0,0,0,0,0,0.1"));
         QLocale::setDefault(QLocale::c());
     }
 

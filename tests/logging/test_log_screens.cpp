@@ -728,7 +728,8 @@ private Q_SLOTS:
         log.close();
         pressAll({Qt::Key_F3, Qt::Key_Return});
         const QList<StripChart::Line>& lines = screen<ReplayScreen>()->chart().lines();
-        QCOMPARE(lines.size(), 64 * 16);
+        // The NaN record is no reading: no line of any channel runs to it or from it.
+        QCOMPARE(lines.size(), 64 * 16 - 2 * 16);
         for (const StripChart::Line& line : lines) {
             const int band = LogChannels::channel(line.channel).band;
             const int top = BandTops[band - 1];
@@ -741,6 +742,10 @@ private Q_SLOTS:
                                         .arg(top)
                                         .arg(bottom)));
         }
+        // The NaN record's read-outs: a dash each, no number.
+        pressAll(Keys(4, Qt::Key_Right));
+        for (int k = 0; k < LogChannels::Count; ++k)
+            QCOMPARE(text(qPrintable(QStringLiteral("Label1_%1").arg(k))), QStringLiteral("-"));
     }
 
     // A box that is a folder: the file box stays and names the real reason (it said the
