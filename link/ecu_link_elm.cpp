@@ -153,9 +153,11 @@ bool EcuLink::elmProbe(int baud) {
     m_elmPromptOwed = false;
     discardInput();
     m_elmReader.clear();
-    // Garbage from another speed may lie in the chip's buffer ahead of the command: then it
-    // answers '?' and the second identification finds it clean.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // Garbage from another speed may lie in the chip's buffer ahead of the command, and its
+    // answers to that garbage (a stray prompt, a '?') may still be on their way: each answer
+    // without the chip's name is followed by another identification, whose answer comes
+    // after those still owed.
+    for (int attempt = 0; attempt < 4; ++attempt) {
         elmWrite(QByteArrayLiteral("ATI\r"));
         const std::optional<QStringList> answer = elmAwaitAnswer(m_timing.elmProbeMs, true);
         if (!answer)

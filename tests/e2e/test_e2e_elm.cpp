@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole program on an ELM327: korvel-sim's simulated chip on a pseudo-terminal, in front
+// of the engine ECU on the K-line and on CAN, with the program left to find the adapter
+// itself. Each screen that talks to the car is worked as the operator would.
+
+#include "app/program.h"
+#include "link/link_trace.h"
+#include "logging/log_file.h"
+#include "setup/ad_settings.h"
+#include "shell/loop_screen.h"
+#include "shell/navigator.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int WatchdogMs = 30000;
+
+// The engine monitor's value texts, by name, and whether each holds a value.
+QMap<QString, bool> filledValues(QWidget* screen) {
+    QMap<QString, bool> filled;
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        if (label->objectName().startsWith(QLatin1String("Label3_")))
+            filled.insert(label->objectName(), !label->text().isEmpty());
+    return filled;
+}
+
+} // namespace
+
+class TestE2eElm : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_ptyPath;
+    std::unique_ptr<QProcess> m_sim;
+    std::unique_ptr<LinkTrace> m_trace;
+    std::unique_ptr<Program> m_program;
+
+    bool startSim(const QStringList& args) {
+        m_sim = std::make_unique<QProcess>();
+        m_sim->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_sim->start(QStringLiteral(KORVEL_SIM_PATH),
+                     QStringList{QStringLiteral("--link"), m_ptyPath} + args);
+        if (!m_sim->waitForStarted(WatchdogMs))
+            return false;
+        while (!m_sim->canReadLine())
+            if (!m_sim->waitForReadyRead(WatchdogMs))
+                return false;
+        return true;
+    }
+    void startProgram() {
+        m_trace = std::make_unique<LinkTrace>();
+        QVERIFY(m_trace->open(m_dir.filePath(QStringLiteral("trace.txt"))));
+        Program::Setup setup;
+        setup.portDevice = m_ptyPath;
+        setup.productLine = QStringLiteral("test");
+        setup.trace = m_trace.get();
+        setup.adapter = AdapterChoice::Auto;
+        m_program = std::make_unique<Program>(setup);
+        m_program->show();
+    }
+    QString wire() {
+        m_trace->flush();
+        QFile f(m_dir.filePath(QStringLiteral("trace.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    Screen* screen() { return m_program->window().navigator().current(); }
+    QString bottom() { return screen()->bottomLine()->text(); }
+    QString text(const char* name) {
+        auto* label = screen()->findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QString();
+    }
+    void press(int key) { QTest::keyClick(&m_program->window(), Qt::Key(key)); }
+    void pressAll(const QList<int>& keys) {
+        for (int key : keys)
+            press(key);
+    }
+    // Presses `key`; `until` is asked every 20 ms while the loop runs and ends it by returning
+    // true (pressing F2 itself when it wants the loop stopped). False on the watchdog.
+    bool runLoop(const std::function<bool()>& until, int key = Qt::Key_F1) {
+        bool done = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer tick;
+        tick.setInterval(20);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            if (done)
+                return;
+            if (clock.elapsed() > WatchdogMs) {
+                // Stop the screen's loop so the failure is reported, not hung on.
+                qWarning().noquote() << wire().left(5000) << "\n...\n" << wire().right(1500);
+                done = true;
+                tick.stop();
+                press(Qt::Key_F2);
+            } else if (until()) {
+                done = true;
+                tick.stop();
+            }
+        });
+        tick.start();
+        press(key);
+        return done && clock.elapsed() <= WatchdogMs;
+    }
+    bool stopAfter(const QString& onWire, int times) {
+        if (wire().count(onWire) < times)
+            return false;
+        press(Qt::Key_F2);
+        return true;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        QDir::setCurrent(m_dir.path());
+        LoadSettingsAtStartup();
+        m_ptyPath = m_dir.filePath(QStringLiteral("pty"));
+    }
+    void cleanup() {
+        m_program.reset();
+        m_trace.reset();
+        if (m_sim && m_sim->state() != QProcess::NotRunning) {
+            m_sim->kill();
+            m_sim->waitForFinished(WatchdogMs);
+        }
+        m_sim.reset();
+    }
+
+    void buses_data() {
+        QTest::addColumn<QString>("bus");
+        QTest::addColumn<QString>("codesRequest"); // as the chip is asked for the codes
+        QTest::newRow("K-line") << "kline"
+                                << "TX \"13\\r\"";
+        QTest::newRow("CAN") << "can"
+                             << "TX \"03\\r\"";
+    }
+    // The engine monitor fills the same values as on the 9600-baud adapter, the trouble codes
+    // are read and cleared, and a recording keeps what the logging screen showed, with no
+    // reading for the analog inputs the chip does not have.
+    void buses() {
+        QFETCH(QString, bus);
+        QFETCH(QString, codesRequest);
+        const QList<int> engine{Qt::Key_F1, Qt::Key_F1, Qt::Key_F2};
+
+        // The reference: today's adapter.
+        QVERIFY(startSim({QStringLiteral("--mode"), QStringLiteral("instant")}));
+        startProgram();
+        pressAll(engine);
+        QVERIFY(runLoop([&] { return stopAfter(QStringLiteral("TX 82 13 F0 01 0C"), 3); }));
+        const QMap<QString, bool> reference = filledValues(screen());
+        cleanup();
+
+        QVERIFY(startSim({QStringLiteral("--adapter"), QStringLiteral("elm327"),
+                          QStringLiteral("--bus"), bus, QStringLiteral("--mode"),
+                          QStringLiteral("wire")}));
+        startProgram();
+        pressAll(engine);
+        QVERIFY(runLoop([&] { return stopAfter(QStringLiteral("TX \"010C"), 3); }));
+        QVERIFY2(m_program->link().adapterName().startsWith(QLatin1String("ELM327")),
+                 qPrintable(m_program->link().adapterName()));
+        QCOMPARE(filledValues(screen()), reference);
+        QVERIFY(wire().contains(QStringLiteral("adapter found: ELM327")));
+
+        // The ECU select screen names the adapter.
+        pressAll({Qt::Key_F5, Qt::Key_F5});
+        QCOMPARE(screen()->id(), QStringLiteral("Form10"));
+        QVERIFY2(bottom().contains(QStringLiteral("ELM327")), qPrintable(bottom()));
+
+        // Trouble codes: read, then cleared.
+        pressAll({Qt::Key_F1, Qt::Key_F4});
+        QVERIFY(runLoop([&] { return stopAfter(codesRequest, 2); }));
+        QCOMPARE(text("Label1_0"), QStringLiteral(" P0325 ﾉｯｸｾﾝｻｰ系統1"));
+        QCOMPARE(text("Label1_2"), QStringLiteral(" B2785 ｲﾓﾋﾞﾗｲｻﾞｰ IG-SW-ON異常"));
+        QVERIFY2(bottom().contains(QStringLiteral("P0101")), qPrintable(bottom()));
+        QVERIFY(runLoop([&] { return stopAfter(QStringLiteral("TX \"01011"), 6); }, Qt::Key_F3));
+        QVERIFY(wire().contains(QStringLiteral("TX \"041\\r\"")));
+        QCOMPARE(text("Label1_0"), QStringLiteral(" 故障診断結果は正常です"));
+
+        // A recording on the engine and analog-input monitor's file box.
+        pressAll({Qt::Key_F5, Qt::Key_F1, Qt::Key_F3, Qt::Key_Return});
+        QCOMPARE(screen()->id(), QStringLiteral("Form19"));
+        const QString box = m_dir.filePath(QStringLiteral("0001.ENG"));
+        QStringList shown;
+        QVERIFY(runLoop([&] {
+            if (QFileInfo(box).size() < 3 * 150)
+                return false;
+            for (int k = 0; k < 16; ++k)
+                shown << text(qPrintable(QStringLiteral("Label1_%1").arg(k)));
+            press(Qt::Key_F2);
+            return true;
+        }));
+        LogFile log;
+        QVERIFY(log.openForReading(box));
+        const int records = int(QFileInfo(box).size() / LogFile::RecordLength);
+        QVERIFY(records >= 3);
+        const LogRecord last = log.readRecord(records);
+        // A/F and boost, the adapter's analog inputs (channels 7 and 15): no reading, shown as
+        // a dash; every other channel as the logging screen showed it last.
+        for (int k = 0; k < 16; ++k) {
+            if (k == 7 || k == 15) {
+                QVERIFY(std::isnan(last.Channel[k]));
+                QCOMPARE(shown[k], QStringLiteral("-"));
+            } else {
+                QVERIFY2(!shown[k].isEmpty() && shown[k] != QLatin1String("-"),
+                         qPrintable(QString::number(k)));
+            }
+        }
+    }
+
+    // F2 while the chip searches for the car's bus: the stop interrupts it at once.
+    void stopDuringTheSearch() {
+        QVERIFY(startSim({QStringLiteral("--adapter"), QStringLiteral("elm327"),
+                          QStringLiteral("--bus"), QStringLiteral("can")}));
+        startProgram();
+        pressAll({Qt::Key_F1, Qt::Key_F1, Qt::Key_F2});
+        QElapsedTimer stop;
+        QVERIFY(runLoop([&] {
+            if (!wire().contains(QStringLiteral("TX \"ATSP0\\r\"")))
+                return false;
+            QTest::qWait(300); // the search is under way
+            stop.start();
+            press(Qt::Key_F2);
+            return true;
+        }));
+        QVERIFY(stop.isValid());
+        // Bounded by the stop's own limits (about a second), never by the chip's search.
+        QVERIFY2(stop.elapsed() < 5000, qPrintable(QString::number(stop.elapsed())));
+        QCOMPARE(qobject_cast<LoopScreen*>(screen())->RunState, std::int16_t(0));
+        QVERIFY(wire().contains(QStringLiteral("STOPPED")));
+    }
+};
+
+QTEST_MAIN(TestE2eElm)
+#include "test_e2e_elm.moc"
