@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/adapter_at_start.h"
 #include "app/program.h"
 #include "app/version_notice.h"
 #include "link/link_trace.h"
+#include "link/tcp_serial_control.h"
 #include "logging/log_csv_export.h"
 #include "setup/ad_settings.h"
 #include "setup/preferences.h"
@@ -24,16 +26,6 @@
 
 namespace {
 
-std::optional<AdapterChoice> adapterChoiceFromName(const QString& name) {
-    if (name == QLatin1String("auto"))
-        return AdapterChoice::Auto;
-    if (name == QLatin1String("kline"))
-        return AdapterChoice::KLine;
-    if (name == QLatin1String("elm327"))
-        return AdapterChoice::Elm327;
-    return std::nullopt;
-}
-
 struct Options {
     QCommandLineOption port{QStringLiteral("port"),
                             QStringLiteral("Use this device for the adapter, whatever the settings "
@@ -41,6 +33,15 @@ struct Options {
                                            "a bound Bluetooth adapter (/dev/rfcomm0) or a Wi-Fi "
                                            "adapter's address (tcp://192.168.0.10:35000)."),
                             QStringLiteral("DEVICE")};
+    QCommandLineOption remember{
+        QStringLiteral("remember"),
+        QStringLiteral("Keep the --port DEVICE (and the --adapter KIND given with it) for the next "
+                       "starts: a start without --port then uses it. The setup screen's port "
+                       "line shows it.")};
+    QCommandLineOption forget{
+        QStringLiteral("forget"),
+        QStringLiteral("Forget the adapter kept with --remember: the settings' port number "
+                       "is used again.")};
     QCommandLineOption dataDir{QStringLiteral("data-dir"),
                                QStringLiteral("Keep the settings file and the log boxes in DIR."),
                                QStringLiteral("DIR")};
@@ -76,10 +77,12 @@ void describe(QCommandLineParser& parser, const Options& options) {
         "Port 0 of the settings file (the default) is the built-in simulated vehicle: its data "
         "is not a car's, and every screen says so. To use a real adapter, set its port number "
         "on the setup screen (title screen, F4; port n is /dev/ttyUSBn-1 or /dev/ttySn-1, "
-        "COMn on Windows) before the first START of a run, or give --port DEVICE."));
+        "COMn on Windows) before the first START of a run, or give --port DEVICE (with "
+        "--remember, kept for the next starts)."));
     parser.addHelpOption();
-    parser.addOptions({options.version, options.port, options.adapter, options.dataDir,
-                       options.trace, options.exportCsv, options.lang});
+    parser.addOptions({options.version, options.port, options.remember, options.forget,
+                       options.adapter, options.dataDir, options.trace, options.exportCsv,
+                       options.lang});
 }
 
 void nameApplication() {
@@ -167,13 +170,18 @@ int main(int argc, char* argv[]) {
     auto absolute = [&](const QString& path) {
         return path.isEmpty() ? path : QDir(startFolder).absoluteFilePath(path);
     };
-    const QString portDevice = parser.value(portOption);
-    const QString adapterName = parser.value(options.adapter);
-    const std::optional<AdapterChoice> adapter = adapterChoiceFromName(adapterName);
-    if (!adapter) {
-        std::fprintf(stderr, "korvel: --adapter takes auto, kline or elm327, not '%s'\n",
-                     qPrintable(adapterName));
-        return 2;
+    AdapterAtStart::Options adapterOptions;
+    adapterOptions.port = parser.value(portOption);
+    adapterOptions.remember = parser.isSet(options.remember);
+    adapterOptions.forget = parser.isSet(options.forget);
+    if (parser.isSet(options.adapter)) {
+        const QString adapterName = parser.value(options.adapter);
+        adapterOptions.adapter = AdapterAtStart::fromName(adapterName);
+        if (!adapterOptions.adapter) {
+            std::fprintf(stderr, "korvel: --adapter takes auto, kline or elm327, not '%s'\n",
+                         qPrintable(adapterName));
+            return 2;
+        }
     }
     const QString langCode = parser.value(options.lang);
     const std::optional<Language::Id> givenLanguage = Language::fromCode(langCode);
@@ -193,6 +201,19 @@ int main(int argc, char* argv[]) {
     if (data.folder.isEmpty())
         return refuseToStart(data.refusal);
     QDir::setCurrent(data.folder);
+
+    // A device on the command line is a path from where the program was started.
+    if (!adapterOptions.port.isEmpty() && !TcpSerialControl::isAddress(adapterOptions.port) &&
+        adapterOptions.port.contains(QLatin1Char('/')))
+        adapterOptions.port = QDir::cleanPath(absolute(adapterOptions.port));
+    const AdapterAtStart::Choice adapter = AdapterAtStart::choose(adapterOptions, data.folder);
+    if (!adapter.refusal.isEmpty()) {
+        std::fprintf(stderr, "korvel: %s\n", qPrintable(adapter.refusal));
+        return 2;
+    }
+    if (!adapter.warning.isEmpty())
+        std::fprintf(stderr, "korvel: %s\n", qPrintable(adapter.warning));
+    const QString portDevice = adapter.device;
 
     std::unique_ptr<LinkTrace> trace;
     if (parser.isSet(traceOption)) {
@@ -214,7 +235,8 @@ int main(int argc, char* argv[]) {
     setup.productLine =
         QStringLiteral("KORVEL  KV-14230  Ver.%1").arg(QStringLiteral(KORVEL_VERSION));
     setup.trace = trace.get();
-    setup.adapter = *adapter;
+    setup.adapter = adapter.adapter;
+    setup.portRemembered = adapter.remembered;
     Program program(setup);
     program.show();
     if (!settingsNote.isEmpty())

@@ -55,7 +55,8 @@ void Program::choosePort(int portNumber) {
 
 PortChoice Program::portChoice() const {
     if (m_given)
-        return {PortChoice::When::Given, m_port ? m_port->portName() : QString()};
+        return {PortChoice::When::Given, m_port ? m_port->portName() : QString(),
+                m_setup.portRemembered};
     return {m_portChosen ? PortChoice::When::NextStart : PortChoice::When::AtEcuSelect, {}};
 }
 

@@ -26,6 +26,8 @@ public:
     struct Setup {
         // A device that overrides the settings' port number (a pty, /dev/ttyACM0, COM7).
         QString portDevice;
+        // The device is the one kept from an earlier start (--remember), not this start's.
+        bool portRemembered = false;
         // The port number of the settings file at start-up: 0 the built-in simulated vehicle.
         int portNumber = 0;
         QString productLine;

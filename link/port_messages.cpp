@@ -3,9 +3,29 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// A Bluetooth adapter is a serial device once bound to rfcomm; it is missing until bound, and
+// it fails to open while the adapter is off or out of reach.
+bool isBluetooth(const QString& device) {
+    return device.section(QLatin1Char('/'), -1).startsWith(QLatin1String("rfcomm"));
+}
+
+} // namespace
+
 QString portOpenFailureMessage(const QString& device, PortOpenError error, const QString& detail) {
     const QString name =
         device.isEmpty() ? QCoreApplication::translate("PortMessages", "（未設定）") : device;
+    if (isBluetooth(device) && error == PortOpenError::NotFound)
+        return QCoreApplication::translate("PortMessages",
+                                           "Bluetooth アダプター %1 がありません。ペアリングして "
+                                           "rfcomm bind で結び付けてください")
+            .arg(name);
+    if (isBluetooth(device) && error == PortOpenError::Other)
+        return QCoreApplication::translate(
+                   "PortMessages", "Bluetooth アダプター %1 に接続できません。アダプターの電源と"
+                                   "距離を確認してください（%2）")
+            .arg(name, detail);
     switch (error) {
     case PortOpenError::NotFound:
         return QCoreApplication::translate(

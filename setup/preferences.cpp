@@ -25,6 +25,40 @@ bool Preferences::setLanguage(const QString& code) {
     return isLanguage(code) && setText("language", code);
 }
 
+QString Preferences::port() const {
+    return text("port").trimmed();
+}
+
+QString Preferences::adapter() const {
+    return text("adapter").trimmed().toLower();
+}
+
+bool Preferences::setPort(const QString& port, const QString& adapter) {
+    if (port.trimmed().isEmpty())
+        return false;
+    QSettings file(m_path, QSettings::IniFormat);
+    file.setValue(QStringLiteral("port"), port.trimmed());
+    // A kind given before and not now is not kept: it belonged to the other adapter.
+    if (adapter.isEmpty())
+        file.remove(QStringLiteral("adapter"));
+    else
+        file.setValue(QStringLiteral("adapter"), adapter);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+bool Preferences::forgetPort() {
+    if (!QFileInfo::exists(m_path))
+        return true;
+    QSettings file(m_path, QSettings::IniFormat);
+    if (!file.contains(QStringLiteral("port")) && !file.contains(QStringLiteral("adapter")))
+        return true;
+    file.remove(QStringLiteral("port"));
+    file.remove(QStringLiteral("adapter"));
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
 QString Preferences::text(const char* key) const {
     const QSettings file(m_path, QSettings::IniFormat);
     return file.value(QLatin1String(key)).toString();

@@ -21,6 +21,16 @@ public:
     // Remembers `code` ("ja" or "en"); false when it is neither or the file cannot be written.
     bool setLanguage(const QString& code);
 
+    // The adapter kept for the starts without --port: a device path or a tcp:// address, and
+    // the adapter kind given with it ("auto", "kline", "elm327"; empty when none was).
+    QString port() const;
+    QString adapter() const;
+    // Keeps `port` (not empty) with `adapter` (empty: none). False when the file cannot be
+    // written.
+    bool setPort(const QString& port, const QString& adapter);
+    // Forgets the kept adapter; true when nothing is left of it in the file.
+    bool forgetPort();
+
 private:
     QString text(const char* key) const;
     bool setText(const char* key, const QString& value);

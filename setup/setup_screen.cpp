@@ -287,7 +287,13 @@ void SetupScreen::refuse(const SetupFields::Refusal& refusal) {
 }
 
 void SetupScreen::describePort() {
-    const QString note = ::describePort(m_text2->text());
+    // A device given at start, or kept from an earlier one, is what the link uses whatever
+    // the number says: the line names it.
+    const PortChoice choice = m_config.portChoice ? m_config.portChoice() : PortChoice{};
+    const bool device = choice.when == PortChoice::When::Given && !choice.givenDevice.isEmpty();
+    const QString note = !device             ? ::describePort(m_text2->text())
+                         : choice.remembered ? tr("＝ %1（記憶）").arg(choice.givenDevice)
+                                             : tr("＝ %1（--port）").arg(choice.givenDevice);
     if (note == m_portNote->text())
         return;
     m_portNote->setText(note);
@@ -346,6 +352,9 @@ QString SetupScreen::savedPortNote() const {
     case PortChoice::When::Given:
         break;
     }
+    if (choice.remembered)
+        return tr("設定を保存しました。記憶したアダプター %1 を使用中です（--forget で解除）")
+            .arg(choice.givenDevice);
     return choice.givenDevice.isEmpty()
                ? tr("設定を保存しました。この起動では指定のポートを使用中です")
                : tr("設定を保存しました。この起動では指定のポート %1 を使用中です")

@@ -16,7 +16,8 @@ struct PortChoice {
         Given,       // a device given at start-up stands above the settings
     };
     When when = When::AtEcuSelect;
-    QString givenDevice; // the device in use when Given
+    QString givenDevice;     // the device in use when Given
+    bool remembered = false; // Given by an earlier start, kept in the preferences
 };
 
 // What the shell needs from the program that wires it together.

@@ -123,7 +123,7 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>アダプターから応答がありません。ケーブルとアダプターの電源を確認してください</source>
-        <translation>The adapter does not answer. Check the cable and the adapter's power</translation>
+        <translation>The adapter does not answer. Check the cable and the adapter&apos;s power</translation>
     </message>
     <message>
         <source>アダプターとの接続が切れました（%1）。接続を確認してからＦ１を押してください</source>
@@ -131,7 +131,7 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>アダプターから終了の応答がありませんでした。ケーブルとアダプターの電源を確認してください</source>
-        <translation>The adapter did not confirm the end. Check the cable and the adapter's power</translation>
+        <translation>The adapter did not confirm the end. Check the cable and the adapter&apos;s power</translation>
     </message>
     <message>
         <source>通信線にノイズがあり、受信したデータを破棄しています。ケーブルとカプラーの接続を確認してください</source>
@@ -175,7 +175,7 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>%1 に接続しました。車両との通信方式を確認しています</source>
-        <translation>Connected to %1. Finding the car's bus</translation>
+        <translation>Connected to %1. Finding the car&apos;s bus</translation>
     </message>
     <message>
         <source>%1 が車両と通信できません（%2）。イグニッションとカプラーの接続を確認してください</source>
@@ -183,7 +183,7 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>%1 が見つけた車両の通信方式（プロトコル %2）には対応していません</source>
-        <translation>The car's bus that %1 found (protocol %2) is not supported</translation>
+        <translation>The car&apos;s bus that %1 found (protocol %2) is not supported</translation>
     </message>
     <message>
         <source>ＥＣＵから応答がありません（NO DATA: %1）。カプラーの接続とイグニッションを確認してください</source>
@@ -871,6 +871,14 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
         <source>通信ポート %1 を開けません（%2）</source>
         <translation>Cannot open port %1 (%2)</translation>
     </message>
+    <message>
+        <source>Bluetooth アダプター %1 がありません。ペアリングして rfcomm bind で結び付けてください</source>
+        <translation>Bluetooth adapter %1 is not there. Pair it and bind it with rfcomm bind</translation>
+    </message>
+    <message>
+        <source>Bluetooth アダプター %1 に接続できません。アダプターの電源と距離を確認してください（%2）</source>
+        <translation>Cannot reach Bluetooth adapter %1. Check that it is powered and near (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtSerialControl</name>
@@ -1078,6 +1086,18 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     <message>
         <source>設定を保存しました。この起動では指定のポート %1 を使用中です</source>
         <translation>Settings saved. This run keeps the port %1 given at start</translation>
+    </message>
+    <message>
+        <source>＝ %1（記憶）</source>
+        <translation>= %1 (remembered)</translation>
+    </message>
+    <message>
+        <source>＝ %1（--port）</source>
+        <translation>= %1 (--port)</translation>
+    </message>
+    <message>
+        <source>設定を保存しました。記憶したアダプター %1 を使用中です（--forget で解除）</source>
+        <translation>Settings saved. The remembered adapter %1 is in use (--forget to drop it)</translation>
     </message>
 </context>
 <context>

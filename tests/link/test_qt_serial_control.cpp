@@ -220,20 +220,29 @@ void TestQtSerialControl::deviceForPortNumber() {
 }
 
 void TestQtSerialControl::openFailureMessages_data() {
+    QTest::addColumn<QString>("device");
     QTest::addColumn<PortOpenError>("error");
     QTest::addColumn<QString>("why");
-    QTest::newRow("not found") << PortOpenError::NotFound << "が見つかりません";
-    QTest::newRow("permission") << PortOpenError::PermissionDenied << "dialout";
-    QTest::newRow("busy") << PortOpenError::Busy << "他のプログラムが使用中";
-    QTest::newRow("other") << PortOpenError::Other << "（Unknown error）";
+    const QString usb = QStringLiteral("/dev/ttyUSB0");
+    const QString bluetooth = QStringLiteral("/dev/rfcomm0");
+    QTest::newRow("not found") << usb << PortOpenError::NotFound << "が見つかりません";
+    QTest::newRow("permission") << usb << PortOpenError::PermissionDenied << "dialout";
+    QTest::newRow("busy") << usb << PortOpenError::Busy << "他のプログラムが使用中";
+    QTest::newRow("other") << usb << PortOpenError::Other << "（Unknown error）";
+    // A Bluetooth adapter not bound yet, and one bound but off or out of reach.
+    QTest::newRow("bluetooth not bound") << bluetooth << PortOpenError::NotFound << "rfcomm bind";
+    QTest::newRow("bluetooth out of reach")
+        << bluetooth << PortOpenError::Other << "電源と距離を確認してください（Unknown error）";
+    QTest::newRow("bluetooth permission")
+        << bluetooth << PortOpenError::PermissionDenied << "dialout";
 }
 
 void TestQtSerialControl::openFailureMessages() {
+    QFETCH(QString, device);
     QFETCH(PortOpenError, error);
     QFETCH(QString, why);
-    const QString text = portOpenFailureMessage(QStringLiteral("/dev/ttyUSB0"), error,
-                                                QStringLiteral("Unknown error"));
-    QVERIFY2(text.contains(QStringLiteral("/dev/ttyUSB0")), qPrintable(text));
+    const QString text = portOpenFailureMessage(device, error, QStringLiteral("Unknown error"));
+    QVERIFY2(text.contains(device), qPrintable(text));
     QVERIFY2(text.contains(why), qPrintable(text));
 }
 

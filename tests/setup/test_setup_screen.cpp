@@ -518,22 +518,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("saved");
         QTest::addColumn<QString>("says");
         QTest::addColumn<int>("line"); // -1 the given device, 0 the simulated vehicle, n port n
+        QTest::addColumn<bool>("remembered"); // the given device is the one kept from before
         const QString atStart = QStringLiteral("START から有効");
         const QString nextStart = QStringLiteral("次回の起動から有効");
         const QString given = QStringLiteral("指定のポート");
         QTest::newRow("simulated, real port saved before START")
-            << 0 << false << false << 250 << atStart << 250;
+            << 0 << false << false << 250 << atStart << 250 << false;
         QTest::newRow("real port, simulated saved before START")
-            << 250 << false << false << 0 << atStart << 0;
+            << 250 << false << false << 0 << atStart << 0 << false;
         QTest::newRow("real port, another saved before START")
-            << 250 << false << false << 251 << atStart << 251;
+            << 250 << false << false << 251 << atStart << 251 << false;
         QTest::newRow("simulated, real port saved after START")
-            << 0 << false << true << 250 << nextStart << 0;
+            << 0 << false << true << 250 << nextStart << 0 << false;
         QTest::newRow("real port, simulated saved after START")
-            << 250 << false << true << 0 << nextStart << 250;
+            << 250 << false << true << 0 << nextStart << 250 << false;
         QTest::newRow("given device above a saved port")
-            << 0 << true << false << 250 << given << -1;
-        QTest::newRow("given device above a saved 0") << 250 << true << false << 0 << given << -1;
+            << 0 << true << false << 250 << given << -1 << false;
+        QTest::newRow("given device above a saved 0")
+            << 250 << true << false << 0 << given << -1 << false;
+        QTest::newRow("remembered device above a saved port")
+            << 0 << true << false << 250 << QStringLiteral("記憶したアダプター") << -1 << true;
     }
     void savedPortChoosesTheLineAtTheFirstEcuSelect() {
         QFETCH(int, startPort);
@@ -542,6 +546,7 @@ private Q_SLOTS:
         QFETCH(int, saved);
         QFETCH(QString, says);
         QFETCH(int, line);
+        QFETCH(bool, remembered);
         AdSettingsRecord record = AdSettingsFile::decode(startingFile());
         record.PortNumber = std::int16_t(startPort);
         {
@@ -558,6 +563,7 @@ private Q_SLOTS:
         Program::Setup start;
         start.portNumber = AdSettings.PortNumber;
         start.portDevice = given ? givenDevice : QString();
+        start.portRemembered = remembered;
         Program program(start);
         program.show();
         m_window = &program.window();
@@ -570,8 +576,15 @@ private Q_SLOTS:
         type("Text2", QString::number(saved));
         control<QPushButton>("Command1_0")->click();
         QVERIFY2(bottomLine().contains(says), qPrintable(bottomLine()));
-        if (given)
+        if (given) {
             QVERIFY2(bottomLine().contains(givenDevice), qPrintable(bottomLine()));
+            // The port line names the device in use, and where it comes from.
+            const QString portLine = control<QLabel>("PortDevice")->text();
+            QVERIFY2(portLine.contains(givenDevice), qPrintable(portLine));
+            QVERIFY2(portLine.endsWith(remembered ? QStringLiteral("（記憶）")
+                                                  : QStringLiteral("（--port）")),
+                     qPrintable(portLine));
+        }
         control<QPushButton>("Command1_0")->click(); // the same number again: nothing to add
         QCOMPARE(bottomLine(), QStringLiteral("設定を保存しました"));
         pressAll({Qt::Key_F5, Qt::Key_F1});
