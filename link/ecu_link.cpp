@@ -84,6 +84,15 @@ EcuLink::EcuLink(QObject* parent) : QObject(parent) {
     });
     flagAndWake(m_resendTimer, m_resendDue);
     flagAndWake(m_partialTimer, m_partialDue);
+    // The adapter found has been read after a few seconds: the screen's own line,
+    // such as the codes it could not show, comes back.
+    m_noteTimer.setSingleShot(true);
+    m_noteTimer.setInterval(NoteShownMs);
+    connect(&m_noteTimer, &QTimer::timeout, this, [this] {
+        if (m_messageShown && m_messageScope == MessageScope::Note &&
+            m_message == adapterFoundText())
+            clearMessage();
+    });
 }
 
 EcuLink::~EcuLink() {

@@ -338,6 +338,8 @@ private:
     QTimer m_reportTimer;
     QTimer m_resendTimer;
     QTimer m_partialTimer;
+    QTimer m_noteTimer;
+    static constexpr int NoteShownMs = 4000;
     bool m_resendDue = false;
     bool m_partialDue = false;
     bool m_partialChecked = false; // the read threshold was lifted to look at what is there

@@ -310,6 +310,7 @@ void EcuLink::adapterFound() {
     if (m_trace)
         m_trace->note(QStringLiteral("adapter: ") + text);
     showMessage(text, MessageScope::Note);
+    m_noteTimer.start();
 }
 
 // ---- the session --------------------------------------------------------------------

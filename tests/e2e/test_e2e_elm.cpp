@@ -179,11 +179,17 @@ private Q_SLOTS:
         QVERIFY2(bottom().contains(QStringLiteral("ELM327")), qPrintable(bottom()));
 
         // Trouble codes: read, then cleared.
+        // The code without a text is named on the bottom line while the screen reads, once
+        // the note of the adapter found has been up for its while.
         pressAll({Qt::Key_F1, Qt::Key_F4});
-        QVERIFY(runLoop([&] { return stopAfter(codesRequest, 2); }));
+        QVERIFY(runLoop([&] {
+            if (wire().count(codesRequest) < 2 || !bottom().contains(QStringLiteral("P0101")))
+                return false;
+            press(Qt::Key_F2);
+            return true;
+        }));
         QCOMPARE(text("Label1_0"), QStringLiteral(" P0325 ﾉｯｸｾﾝｻｰ系統1"));
         QCOMPARE(text("Label1_2"), QStringLiteral(" B2785 ｲﾓﾋﾞﾗｲｻﾞｰ IG-SW-ON異常"));
-        QVERIFY2(bottom().contains(QStringLiteral("P0101")), qPrintable(bottom()));
         QVERIFY(runLoop([&] { return stopAfter(QStringLiteral("TX \"01011"), 6); }, Qt::Key_F3));
         QVERIFY(wire().contains(QStringLiteral("TX \"041\\r\"")));
         QCOMPARE(text("Label1_0"), QStringLiteral(" 故障診断結果は正常です"));
