@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// korvel-sim: the simulated vehicle adapter on a pseudo-terminal, so that the program (or any
-// serial tool) can be run against it with --port <device>.
+// korvel-sim: the simulated vehicle adapter on a pseudo-terminal, or on a TCP port as a Wi-Fi
+// adapter, so that the program (or any serial tool) can be run against it with --port.
 
 #include "app/version_notice.h"
 #include "sim/pty_bridge.h"
 #include "sim/simulated_elm327.h"
 #include "sim/simulated_vehicle.h"
+#include "sim/tcp_bridge.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,8 +42,9 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Serves a simulated vehicle adapter and the simulated car on a "
-                       "pseudo-terminal.\nPrints the device path as the first line, then runs "
-                       "until interrupted."));
+                       "pseudo-terminal, or with --listen on a TCP port.\nPrints the device "
+                       "path (or tcp://HOST:PORT) as the first line, then runs until "
+                       "interrupted."));
     parser.addHelpOption();
     const QCommandLineOption versionOption(
         {QStringLiteral("v"), QStringLiteral("version")},
@@ -114,9 +116,19 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption linkOption(
         QStringLiteral("link"), QStringLiteral("Also make a symbolic link to the device here."),
         QStringLiteral("path"));
+    const QCommandLineOption listenOption(
+        QStringLiteral("listen"),
+        QStringLiteral("Serve the adapter on this TCP address instead of a pseudo-terminal, as a "
+                       "Wi-Fi adapter does (127.0.0.1:35000; port 0 takes any free port). One "
+                       "client at a time: a new connection replaces the old one; the car and "
+                       "the adapter keep their state between connections. The line has no "
+                       "speed here: --baud only sets how long the chip's text takes. With "
+                       "--fault disconnect one connection is dropped, after which the adapter "
+                       "serves on."),
+        QStringLiteral("host:port"));
     parser.addOptions({versionOption, adapterOption, busOption, baudOption, linefeedOption,
                        modeOption, seedOption, faultOption, disconnectOption, everyOption,
-                       codesOption, linkOption});
+                       codesOption, linkOption, listenOption});
     parser.process(app);
     if (parser.isSet(versionOption)) {
         std::fputs(qPrintable(versionNotice(QStringLiteral("korvel-sim"))), stdout);
@@ -153,9 +165,18 @@ int main(int argc, char* argv[]) {
                       .arg(SimEcu::MaxStoredCodes));
     }
     const QString faultText = parser.value(faultOption);
+    const bool listen = parser.isSet(listenOption);
+    QHostAddress listenHost;
+    quint16 listenPort = 0;
+    if (listen && !TcpBridge::parseAddress(parser.value(listenOption), &listenHost, &listenPort))
+        fatal(QStringLiteral("--listen takes an IP address and a port, as 127.0.0.1:35000 or "
+                             "[::1]:0"));
+    if (listen && parser.isSet(linkOption))
+        fatal(QStringLiteral("--link goes with the pseudo-terminal, not with --listen"));
 
     std::unique_ptr<SerialControl> control;
     std::function<void(PtyBridge&)> connectSpeed;
+    std::function<void()> disarmDisconnect;
     QString summary;
     int initialBaud = 9600;
     if (elm) {
@@ -189,6 +210,9 @@ int main(int argc, char* argv[]) {
         connectSpeed = [raw = chip.get()](PtyBridge& bridge) {
             raw->setHostBaudSource([&bridge] { return bridge.slaveBaud(); });
         };
+        // Over TCP the program's end has no speed to get wrong.
+        chip->setHostFollowsChip(listen);
+        disarmDisconnect = [raw = chip.get()] { raw->disarmDisconnect(); };
         summary = QStringLiteral("ELM327 on the %1 bus at %2 baud, %3 mode, seed %4, fault %5")
                       .arg(bus, QString::number(options.chipBaud), mode, QString::number(seed),
                            SimulatedElm327::faultName(options.fault));
@@ -210,23 +234,37 @@ int main(int argc, char* argv[]) {
         connectSpeed = [raw = vehicle.get()](PtyBridge& bridge) {
             raw->setHostBaudSource([&bridge] { return bridge.slaveBaud(); });
         };
+        // Over TCP the adapter's 9600 baud is the program's too.
+        disarmDisconnect = [raw = vehicle.get()] { raw->disarmDisconnect(); };
         summary = QStringLiteral("%1 mode, seed %2, fault %3")
                       .arg(mode, QString::number(seed), SimulatedVehicle::faultName(options.fault));
         control = std::move(vehicle);
     }
 
-    control->open();
-    PtyBridge bridge(control.get());
-    bridge.setInitialBaud(initialBaud);
-    if (!bridge.open())
-        fatal(bridge.errorString());
-    connectSpeed(bridge);
-
+    std::unique_ptr<PtyBridge> pty;
+    std::unique_ptr<TcpBridge> tcp;
+    QString where;
     const QString linkPath = parser.value(linkOption);
-    if (!linkPath.isEmpty()) {
-        QFile::remove(linkPath);
-        if (!QFile::link(bridge.slavePath(), linkPath))
-            fatal(QStringLiteral("cannot make the link %1").arg(linkPath));
+    if (listen) {
+        // The adapter is opened for each connection.
+        tcp = std::make_unique<TcpBridge>(control.get());
+        if (!tcp->listen(listenHost, listenPort))
+            fatal(QStringLiteral("cannot listen on %1: %2")
+                      .arg(parser.value(listenOption), tcp->errorString()));
+        where = tcp->address();
+    } else {
+        control->open();
+        pty = std::make_unique<PtyBridge>(control.get());
+        pty->setInitialBaud(initialBaud);
+        if (!pty->open())
+            fatal(pty->errorString());
+        connectSpeed(*pty);
+        where = pty->slavePath();
+        if (!linkPath.isEmpty()) {
+            QFile::remove(linkPath);
+            if (!QFile::link(pty->slavePath(), linkPath))
+                fatal(QStringLiteral("cannot make the link %1").arg(linkPath));
+        }
     }
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
@@ -244,12 +282,28 @@ int main(int argc, char* argv[]) {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 
-    QObject::connect(&bridge, &PtyBridge::lineLost, &app, [&](const QString& reason) {
-        std::fprintf(stderr, "korvel-sim: %s\n", qPrintable(reason));
-        app.exit(3);
-    });
+    if (pty) {
+        QObject::connect(pty.get(), &PtyBridge::lineLost, &app, [&](const QString& reason) {
+            std::fprintf(stderr, "korvel-sim: %s\n", qPrintable(reason));
+            app.exit(3);
+        });
+    } else {
+        // A Wi-Fi adapter whose connection drops is still there: the next client is served,
+        // and the disconnect fault is spent.
+        QObject::connect(
+            tcp.get(), &TcpBridge::connectionDropped, &app, [&](const QString& reason) {
+                std::fprintf(stderr, "korvel-sim: connection dropped: %s\n", qPrintable(reason));
+                disarmDisconnect();
+            });
+        QObject::connect(tcp.get(), &TcpBridge::clientConnected, &app, [](const QString& peer) {
+            std::fprintf(stderr, "korvel-sim: %s connected\n", qPrintable(peer));
+        });
+        QObject::connect(tcp.get(), &TcpBridge::clientGone, &app, [](const QString& peer) {
+            std::fprintf(stderr, "korvel-sim: %s gone\n", qPrintable(peer));
+        });
+    }
 
-    std::printf("%s\n", qPrintable(bridge.slavePath()));
+    std::printf("%s\n", qPrintable(where));
     std::fflush(stdout);
     std::fprintf(stderr, "korvel-sim: %s\n", qPrintable(summary));
 

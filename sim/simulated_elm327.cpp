@@ -94,8 +94,15 @@ void SimulatedElm327::setClock(Clock clock) {
     m_clock = std::move(clock);
 }
 
-int SimulatedElm327::hostBaud() const {
+int SimulatedElm327::hostBaud(int chipBaud) const {
+    if (m_followsChip)
+        return chipBaud;
     return m_hostBaud ? m_hostBaud() : baudRate();
+}
+
+void SimulatedElm327::disarmDisconnect() {
+    if (m_options.fault == Fault::Disconnect)
+        m_options.fault = Fault::None;
 }
 
 // The chip's time: time since the first open in wire mode, its own time in instant mode.
@@ -172,13 +179,13 @@ void SimulatedElm327::loseLine(const QString& reason) {
 void SimulatedElm327::write(const QByteArray& bytes) {
     if (!m_open || bytes.isEmpty() || m_losing || m_options.fault == Fault::Silence)
         return;
-    const int host = hostBaud();
     const qint64 now = chipNow();
     if (wire()) {
         const qint64 start = std::max(now, m_toChipFreeAt);
-        m_toChipFreeAt = start + bytes.size() * UartLine::byteNs(host);
         // The chip's UART listens at the chip's speed of the moment.
         m_core.advance(start);
+        const int host = hostBaud(m_core.baud());
+        m_toChipFreeAt = start + bytes.size() * UartLine::byteNs(host);
         if (host == m_core.baud() && m_toChip.nextNs(host) < 0) {
             const qint64 byteTime = UartLine::byteNs(host);
             for (qsizetype i = 0; i < bytes.size(); ++i)
@@ -188,6 +195,7 @@ void SimulatedElm327::write(const QByteArray& bytes) {
             feedChip(now);
         }
     } else {
+        const int host = hostBaud(m_core.baud());
         qint64 start = m_core.nowNs();
         if (m_core.awaitingBaudConfirmation() &&
             !UartLine::resample(bytes, host, m_core.baud()).startsWith('\r')) {
@@ -196,7 +204,7 @@ void SimulatedElm327::write(const QByteArray& bytes) {
             m_core.advance(m_core.nextTimerNs());
             start = m_core.nowNs();
         }
-        for (char byte : UartLine::resample(bytes, host, m_core.baud()))
+        for (char byte : UartLine::resample(bytes, hostBaud(m_core.baud()), m_core.baud()))
             m_core.receive(byte, start);
     }
 
@@ -259,7 +267,7 @@ QByteArray SimulatedElm327::withLineFaults(const Elm327Core::Output& out, int* t
 void SimulatedElm327::enqueue(const Elm327Core::Output& out) {
     int trailer = 0;
     const QByteArray text = withLineFaults(out, &trailer);
-    const int host = hostBaud();
+    const int host = hostBaud(out.baud);
     if (out.baud == host && m_toHost.nextNs(host) < 0)
         enqueueText(text, out.baud, out.startNs, trailer);
     else
@@ -322,17 +330,16 @@ void SimulatedElm327::enqueueInstant(const QVector<Elm327Core::Output>& outputs)
 // Instant mode hands over one chunk per event-loop turn; wire mode every chunk whose time
 // has come, and what the host's UART has read at the wrong speed.
 void SimulatedElm327::deliverDue() {
-    const int host = hostBaud();
     const qint64 now = chipNow();
     const qsizetype before = m_readable.size();
     while (!m_pending.isEmpty() && (!wire() || m_pending.first().dueNs <= now)) {
         const Chunk chunk = m_pending.takeFirst();
-        m_readable.append(UartLine::resample(chunk.bytes, chunk.baud, host));
+        m_readable.append(UartLine::resample(chunk.bytes, chunk.baud, hostBaud(chunk.baud)));
         if (!wire())
             break;
     }
     if (wire())
-        for (const UartLine::TimedByte& read : m_toHost.take(now, host))
+        for (const UartLine::TimedByte& read : m_toHost.take(now, hostBaud(m_core.baud())))
             m_readable.append(read.byte);
     armTimer();
     if (m_readable.size() > before)
@@ -350,8 +357,8 @@ void SimulatedElm327::armTimer() {
         return;
     }
     qint64 next = m_pending.isEmpty() ? -1 : m_pending.first().dueNs;
-    for (qint64 t : {m_core.nextOutputNs(), m_core.nextTimerNs(), m_toHost.nextNs(hostBaud()),
-                     m_toChip.nextNs(m_core.baud())})
+    for (qint64 t : {m_core.nextOutputNs(), m_core.nextTimerNs(),
+                     m_toHost.nextNs(hostBaud(m_core.baud())), m_toChip.nextNs(m_core.baud())})
         if (t >= 0 && (next < 0 || t < next))
             next = t;
     if (next < 0) {

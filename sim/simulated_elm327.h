@@ -83,6 +83,13 @@ public:
     // Set before open().
     void setClock(Clock clock);
     void setHostBaudSource(BaudSource source) { m_hostBaud = std::move(source); }
+    // The host's side of the line always runs at the chip's speed of the moment: the line has
+    // no speed of its own to get wrong (a Wi-Fi adapter's module reads the chip's UART and
+    // passes its text on over TCP). The text still takes its time at the chip's speed.
+    void setHostFollowsChip(bool follows) { m_followsChip = follows; }
+    // The disconnect fault is spent: the line stays up from now on (korvel-sim over TCP drops
+    // one connection, then serves the next one for good).
+    void disarmDisconnect();
     Elm327Core& core() { return m_core; }
     // Model time: the chip's time in instant mode, time since the first open in wire mode.
     qint64 modelTimeMs() const;
@@ -104,7 +111,8 @@ public:
 
 private:
     bool wire() const { return m_options.timing == TimingMode::Wire; }
-    int hostBaud() const;
+    // The host's speed, for text the chip sends or listens to at `chipBaud`.
+    int hostBaud(int chipBaud) const;
     qint64 chipNow() const;
     void pump();
     void feedChip(qint64 limitNs);
@@ -121,6 +129,7 @@ private:
     QElapsedTimer m_elapsed;
     Clock m_clock;
     BaudSource m_hostBaud;
+    bool m_followsChip = false;
     QTimer m_timer;
     QVector<Chunk> m_pending;
     QByteArray m_readable;

@@ -84,6 +84,12 @@ public:
 
     // The line drops now, as when the adapter is unplugged.
     void disconnectNow();
+    // The disconnect fault is spent: the line stays up from now on (korvel-sim over TCP drops
+    // one connection, then serves the next one for good).
+    void disarmDisconnect() {
+        if (m_options.fault == Fault::Disconnect)
+            m_options.fault = Fault::None;
+    }
 
     void setPortNumber(double number) override;
     void setPortName(const QString& device) override;
