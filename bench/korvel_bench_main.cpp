@@ -4,6 +4,8 @@
 // mode, (a) through korvel-sim's pseudo-terminal and the Qt serial port, (b) in-process, and
 // prints requests per second against the limit the line's timing allows, with the CPU time
 // this process used per wall-clock second.
+// ELM327: the same through an ELM327 on the K-line and on CAN, over a pseudo-terminal, over
+// TCP loopback (korvel-sim --listen) and in-process, against the limit the wire allows.
 // Monitors: runs each of the five monitor screens in the real window (offscreen) against the
 // in-process simulated vehicle and prints passes per second against the line's limit, CPU
 // time per second, and the time from a reply's last byte to the repaint of its control.
@@ -11,6 +13,7 @@
 // first showing (run it alone, or first, so that the figures are not the other parts' too).
 
 #include "bench/bench_support.h"
+#include "bench/elm_bench.h"
 #include "bench/logging_bench.h"
 #include "bench/memory_bench.h"
 #include "bench/monitor_bench.h"
@@ -232,7 +235,7 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral("path"), QStringLiteral(KORVEL_SIM_PATH));
     const QCommandLineOption onlyOption(
         QStringLiteral("only"),
-        QStringLiteral("Run one part only: memory, link, monitors or logging."),
+        QStringLiteral("Run one part only: memory, link, elm, monitors or logging."),
         QStringLiteral("part"));
     const QCommandLineOption verboseOption(
         QStringLiteral("verbose"), QStringLiteral("List stray and slow repaints of the monitors."));
@@ -240,10 +243,10 @@ int main(int argc, char* argv[]) {
     parser.process(app);
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
     const QString only = parser.value(onlyOption);
-    const QStringList parts{QStringLiteral("memory"), QStringLiteral("link"),
+    const QStringList parts{QStringLiteral("memory"), QStringLiteral("link"), QStringLiteral("elm"),
                             QStringLiteral("monitors"), QStringLiteral("logging")};
     if (!only.isEmpty() && !parts.contains(only)) {
-        std::fprintf(stderr, "korvel-bench: --only takes memory, link, monitors or logging\n");
+        std::fprintf(stderr, "korvel-bench: --only takes memory, link, elm, monitors or logging\n");
         return 2;
     }
     auto runs = [&](const char* part) { return only.isEmpty() || only == QLatin1String(part); };
@@ -270,6 +273,12 @@ int main(int argc, char* argv[]) {
         vehicle.open();
         results.append(run(QStringLiteral("in-process SimulatedVehicle"), vehicle, seconds));
         allMet = printLinkTable(results, seconds) && allMet;
+    }
+    if (runs("elm")) {
+        if (only.isEmpty())
+            std::printf("\n");
+        allMet = ElmBench::printTable(ElmBench::run(parser.value(simOption), seconds), seconds) &&
+                 allMet;
     }
     if (runs("monitors")) {
         if (only.isEmpty())
