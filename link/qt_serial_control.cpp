@@ -136,11 +136,35 @@ void QtSerialControl::close() {
 }
 
 void QtSerialControl::write(const QByteArray& bytes) {
-    if (!isOpen())
+    if (!isOpen() || bytes.isEmpty())
         return;
-    m_port.write(bytes);
-    // Hand the byte to the driver now rather than on the next write notification.
-    m_port.flush();
+    qsizetype done = 0;
+    bool driverFull = m_port.bytesToWrite() > 0;
+#ifdef Q_OS_UNIX
+    // Straight to the driver when nothing of ours waits ahead of it: the port's own way arms a
+    // write notifier and wakes the event loop twice for every write, which costs more than the
+    // write itself at an ELM327's request rate.
+    if (!driverFull) {
+        const int fd = int(m_port.handle());
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n > 0) {
+                done += n;
+            } else if (!(n < 0 && errno == EINTR)) {
+                driverFull = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+                break;
+            }
+        }
+    }
+#endif
+    if (done == bytes.size())
+        return;
+    // The rest goes the port's way, after what it holds already. A full driver takes it when
+    // the port's write notifier says it can: the port takes a flush into a full driver for a
+    // write error, and the line would be lost. A real fault is flushed, so the port reports it.
+    m_port.write(bytes.constData() + done, bytes.size() - done);
+    if (!driverFull)
+        m_port.flush();
 }
 
 int QtSerialControl::bytesWaiting() {

@@ -5,6 +5,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/socket.h>
+#endif
+
 TcpSerialControl::TcpSerialControl(QObject* parent) : SerialControl(parent) {
     // Small requests go out at once rather than waiting to be joined.
     m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -95,9 +100,30 @@ void TcpSerialControl::close() {
 }
 
 void TcpSerialControl::write(const QByteArray& bytes) {
-    if (!isOpen())
+    if (!isOpen() || bytes.isEmpty())
         return;
-    m_socket.write(bytes);
+    qsizetype done = 0;
+#ifdef Q_OS_UNIX
+    // Straight to the socket when nothing of ours waits ahead of it: the socket's own way arms
+    // a write notifier and wakes the event loop twice for every write, which costs more than
+    // the write itself at an ELM327's request rate.
+    if (m_socket.bytesToWrite() == 0 && m_socket.socketDescriptor() >= 0) {
+        const int fd = int(m_socket.socketDescriptor());
+        while (done < bytes.size()) {
+            const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done),
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0)
+                done += n;
+            else if (!(n < 0 && errno == EINTR))
+                break;
+        }
+    }
+#endif
+    if (done == bytes.size())
+        return;
+    // The rest (the socket's buffer is full, or a fault the socket then reports) goes the
+    // socket's way, after what it holds already.
+    m_socket.write(bytes.constData() + done, bytes.size() - done);
     m_socket.flush();
 }
 

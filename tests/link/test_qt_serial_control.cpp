@@ -59,6 +59,7 @@ class TestQtSerialControl : public QObject {
     Q_OBJECT
 private slots:
     void bytesGoBothWaysAt9600_8N1();
+    void writesBeyondTheDriversBufferKeepTheirOrder();
     void losingTheFarEndIsReportedOnce();
     void openFailuresAreClassified_data();
     void openFailuresAreClassified();
@@ -96,6 +97,42 @@ void TestQtSerialControl::bytesGoBothWaysAt9600_8N1() {
     QCOMPARE(control.readAll(), QByteArray::fromHex("84F0130A0D"));
     QCOMPARE(control.bytesWaiting(), 0);
     QCOMPARE(control.readAll(), QByteArray());
+#else
+    QSKIP("pseudo-terminals are a Linux test fixture");
+#endif
+}
+
+// A write the driver cannot take whole is no lost line: what it left, and the writes after it,
+// follow in order once the far end reads.
+void TestQtSerialControl::writesBeyondTheDriversBufferKeepTheirOrder() {
+#ifdef Q_OS_LINUX
+    PtyPeer peer;
+    QVERIFY(peer.ok());
+    QtSerialControl control;
+    control.setPortName(peer.device());
+    QVERIFY2(control.open(), qPrintable(control.errorString()));
+    // The far end reads the bytes as they were written.
+    termios raw{};
+    QCOMPARE(::tcgetattr(peer.fd(), &raw), 0);
+    ::cfmakeraw(&raw);
+    QCOMPARE(::tcsetattr(peer.fd(), TCSANOW, &raw), 0);
+    QByteArray first(256 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < first.size(); ++i)
+        first[i] = char(i % 251);
+    const QByteArray then = QByteArrayLiteral("010C1\r");
+    control.write(first);
+    control.write(then);
+    control.write(then);
+    QByteArray received;
+    const auto drain = [&] {
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(peer.fd(), buffer, sizeof buffer)) > 0)
+            received.append(buffer, n);
+        return received.size();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(drain(), first.size() + 2 * then.size(), 10000);
+    QVERIFY(received == first + then + then);
 #else
     QSKIP("pseudo-terminals are a Linux test fixture");
 #endif
