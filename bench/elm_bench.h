@@ -21,6 +21,10 @@ struct Result {
     double limitPerSecond = 0;
     double cpuPerSecond = 0;
     double wakesPerRequest = 0;
+    // The program's own part of a request: from the chip's prompt being there to be read to
+    // the next command written.
+    double turnaroundMedianMs = 0;
+    double turnaroundMaxMs = 0;
     QString error;
 };
 
