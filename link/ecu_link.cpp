@@ -281,7 +281,10 @@ LinkReply EcuLink::receive(const ReceiveState& what) {
             while (const std::optional<QByteArray> frame = m_assembler.next()) {
                 switch (judge(what.request, *frame)) {
                 case Verdict::Answer: {
-                    m_klineTentative = false; // the 9600 adapter it is
+                    if (m_klineTentative) {
+                        m_klineTentative = false; // the 9600 adapter it is
+                        adapterFound();
+                    }
                     m_receive.collected += *frame;
                     if (++m_receive.collectedFrames < m_receive.frames) {
                         // More frames of the same answer follow, perhaps in this very read.
@@ -372,6 +375,7 @@ LinkReply EcuLink::receive(const ReceiveState& what) {
                     m_trace->note(QStringLiteral("no valid answer yet: looking for an ELM327"));
                 if (elmFind())
                     return receiveOnElm(what, true);
+                adapterFound();
             }
             // Never talk over a frame that is still coming in.
             if (m_assembler.hasPartial())
@@ -635,7 +639,10 @@ bool EcuLink::identifyAdapter() {
             const int got = klineProbe();
             if (got >= StartAnswerBytes) {
                 m_kind = AdapterKind::KLine;
-                adapterFound();
+                // A start answer that an ELM327's echo may have made is named once the first
+                // request has been answered.
+                if (!m_klineTentative)
+                    adapterFound();
                 return true;
             }
             longest = std::max(longest, got);

@@ -315,9 +315,17 @@ private Q_SLOTS:
         ElmFixture f(AdapterChoice::Auto);
         f.elm.setChipBaud(9600);
         f.kLineCar();
+        QStringList said;
+        QObject::connect(&f.link, &EcuLink::operatorMessage,
+                         [&](const QString& text) { said << text; });
         f.link.StartEcuSession();
         f.link.ReadSupport00();
         QCOMPARE(f.link.adapterName(), QStringLiteral("ELM327 v1.5"));
+        // The echo was never announced as the 9600-baud adapter.
+        for (const QString& text : said)
+            QVERIFY2(!text.contains(QStringLiteral("専用アダプター")), qPrintable(text));
+        QVERIFY2(said.join('|').contains(QStringLiteral("ELM327 v1.5")),
+                 qPrintable(said.join('|')));
         QCOMPARE(f.link.supportFlag(0x0C), std::int16_t(1));
         // The start command's bytes reached the chip only as the start of a line that our
         // next CR ended: answered '?', never acted on.
