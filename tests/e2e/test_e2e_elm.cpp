@@ -5,10 +5,12 @@
 
 #include "app/program.h"
 #include "link/link_trace.h"
+#include "logging/log_channels.h"
 #include "logging/log_file.h"
 #include "setup/ad_settings.h"
 #include "shell/loop_screen.h"
 #include "shell/navigator.h"
+#include "shell/number_format.h"
 
 #include <QDebug>
 #include <QDir>
@@ -219,8 +221,13 @@ private Q_SLOTS:
                 QVERIFY(std::isnan(last.Channel[k]));
                 QCOMPARE(shown[k], QStringLiteral("-"));
             } else {
-                QVERIFY2(!shown[k].isEmpty() && shown[k] != QLatin1String("-"),
-                         qPrintable(QString::number(k)));
+                // The record holds exactly what the screen showed of that pass.
+                const QString recorded =
+                    formatNumber(last.Channel[k], QLatin1String(LogChannels::channel(k).pattern));
+                QVERIFY2(!shown[k].isEmpty() && shown[k] == recorded,
+                         qPrintable(QStringLiteral("channel %1: shown %2, recorded %3")
+                                        .arg(k)
+                                        .arg(shown[k], recorded)));
             }
         }
     }
