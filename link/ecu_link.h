@@ -309,6 +309,7 @@ private:
     std::optional<QStringList> elmAwaitAnswer(int timeoutMs, bool userInput);
     bool elmCommand(const QString& command);
     void elmWrite(const QByteArray& text);
+    void elmDrainAnswers(int quietMs);
     void elmSettle(int boundMs, bool userInput);
     bool elmAnswers(const QStringList& lines, const Request& request);
     void adapterFound();

@@ -74,18 +74,28 @@ void EcuLink::elmWrite(const QByteArray& text) {
 
 // Makes sure the chip is at its prompt before the next command: an answer still owed is
 // waited for, a chip still busy (searching, say) is interrupted by a character, and
-// whatever it said meanwhile is dropped.
+// whatever it said meanwhile is dropped. The character is a blank: a chip that has just
+// finished ignores it, where a CR would have it repeat its last command.
 void EcuLink::elmSettle(int boundMs, bool userInput) {
     if (m_elmPromptOwed && !elmAwaitAnswer(boundMs, userInput)) {
         if (m_trace)
             m_trace->note(QStringLiteral("adapter still busy: interrupted"));
-        elmWrite(QByteArray("\r"));
+        elmWrite(QByteArray(" "));
         elmAwaitAnswer(std::min(boundMs, m_timing.endReadLimitMs), userInput);
     }
     m_elmPromptOwed = false;
     m_replyOutstanding = false;
     discardInput();
     m_elmReader.clear();
+}
+
+// Reads and drops the answers still on their way, until none has come for `quietMs`: after
+// them the next prompt is the answer to the next command.
+void EcuLink::elmDrainAnswers(int quietMs) {
+    while (elmAwaitAnswer(quietMs, true)) {
+    }
+    m_elmPromptOwed = false;
+    m_replyOutstanding = false;
 }
 
 // Waits for the chip's prompt; the answer's lines, or none when it did not come in time.
@@ -173,6 +183,10 @@ bool EcuLink::elmProbe(int baud) {
                 m_trace->note(QStringLiteral("adapter found: %1 at %2 baud").arg(line).arg(baud));
                 m_trace->setTextMode(true);
             }
+            // The name may have come in the answer to an earlier identification: the answers
+            // still owed come before any command's, or every answer after would be one late.
+            if (attempt > 0)
+                elmDrainAnswers(m_timing.drainQuietMs);
             return true;
         }
     }
@@ -550,6 +564,10 @@ LinkReply EcuLink::elmReceive(const ReceiveState& what) {
                 m_elmLastWordText = outcome.wordText;
                 if (m_trace)
                     m_trace->note(QStringLiteral("adapter reports ") + outcome.wordText);
+                // Something reached the chip while it worked on our request: whatever that
+                // set off answers before the request sent again may be taken.
+                if (outcome.word == Word::Stopped)
+                    elmDrainAnswers(m_timing.elmProbeMs);
                 break;
             }
             m_resendTimer.start(retryMs);

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +79,17 @@ private:
         m_trace->flush();
         QFile f(m_dir.filePath(QStringLiteral("trace.txt")));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // The chip's text as it arrived, its pieces joined.
+    QString received() {
+        QString text;
+        static const QRegularExpression piece(QStringLiteral("RX \"(.*)\"$"));
+        for (const QString& line : wire().split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = piece.match(line);
+            if (match.hasMatch())
+                text += match.captured(1);
+        }
+        return text;
     }
     Screen* screen() { return m_program->window().navigator().current(); }
     QString bottom() { return screen()->bottomLine()->text(); }
@@ -240,9 +252,11 @@ private Q_SLOTS:
         pressAll({Qt::Key_F1, Qt::Key_F1, Qt::Key_F2});
         QElapsedTimer stop;
         QVERIFY(runLoop([&] {
-            if (!wire().contains(QStringLiteral("TX \"ATSP0\\r\"")))
+            // The chip's own search: the first request after the protocol was set to auto.
+            const QString sent = wire();
+            const qsizetype auto0 = sent.indexOf(QStringLiteral("TX \"ATSP0\\r\""));
+            if (auto0 < 0 || sent.indexOf(QStringLiteral("TX \"0100\\r\""), auto0) < 0)
                 return false;
-            QTest::qWait(300); // the search is under way
             stop.start();
             press(Qt::Key_F2);
             return true;
@@ -251,7 +265,7 @@ private Q_SLOTS:
         // Bounded by the stop's own limits (about a second), never by the chip's search.
         QVERIFY2(stop.elapsed() < 5000, qPrintable(QString::number(stop.elapsed())));
         QCOMPARE(qobject_cast<LoopScreen*>(screen())->RunState, std::int16_t(0));
-        QVERIFY(wire().contains(QStringLiteral("STOPPED")));
+        QVERIFY2(received().contains(QStringLiteral("STOPPED")), qPrintable(wire().right(2500)));
     }
 };
 

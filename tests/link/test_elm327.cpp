@@ -390,7 +390,9 @@ private Q_SLOTS:
         }
         // Bounded by the stop's own limits, never by the chip's search.
         QVERIFY(clock.elapsed() < 5000);
-        QVERIFY(f.elm.writtenBytes().endsWith("0100\r\r"));
+        // Interrupted by a blank, which a chip that has just finished ignores (a CR would
+        // have it repeat the search).
+        QVERIFY2(f.elm.writtenBytes().endsWith("0100\r "), f.elm.writtenBytes().right(20));
     }
 
     // ---- what the chip says to a request ---------------------------------------------
