@@ -125,8 +125,9 @@ void SetupScreen::buildCaptions() {
              QRect(238, 377, 161, 17), lineFont, ScreenColors::Cyan, Qt::AlignLeft);
     addLabel(name("Label1", PortLineLabels[1]), tr("に設定する"), QRect(448, 377, 73, 17), lineFont,
              ScreenColors::Cyan, Qt::AlignLeft);
+    // Up to the frame: room for a device path or a Wi-Fi adapter's address.
     m_portNote =
-        addLabel(QStringLiteral("PortDevice"), QString(), QRect(528, 377, 177, 17),
+        addLabel(QStringLiteral("PortDevice"), QString(), QRect(528, 377, 240, 17),
                  ScreenFonts::font(ScreenFonts::Gothic, 9), ScreenColors::White, Qt::AlignLeft);
 
     addBottomLine(QStringLiteral("Label15"),
