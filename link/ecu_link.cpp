@@ -42,10 +42,6 @@ const SupportBitmap SupportBitmaps[] = {
       &EcuLink::SupportFlagsE0D}},
 };
 
-QString hexBytes(const QByteArray& bytes) {
-    return QString::fromLatin1(bytes.toHex(' ').toUpper());
-}
-
 const char* reasonText(LinkStopped::Reason reason) {
     switch (reason) {
     case LinkStopped::Reason::StopRequested:
@@ -778,29 +774,15 @@ void EcuLink::drainAbandonedReply() {
     // Frames still to come of a longer answer: only quiet tells that they are over.
     const bool untilQuiet = reply.untilQuiet;
     const quint64 generation = m_generation;
-    bool quiet = false;
-    bool outOfTime = false;
-    QTimer quietTimer;
-    QTimer limit;
-    quietTimer.setSingleShot(true);
-    limit.setSingleShot(true);
-    connect(&quietTimer, &QTimer::timeout, this, [this, &quiet] {
-        quiet = true;
-        wakeInnermostWait();
-    });
-    connect(&limit, &QTimer::timeout, this, [this, &outOfTime] {
-        outOfTime = true;
-        wakeInnermostWait();
-    });
-    quietTimer.start(m_timing.drainQuietMs);
-    limit.start(m_timing.endReadLimitMs);
+    WaitLimit quiet(this, m_timing.drainQuietMs);
+    const WaitLimit limit(this, m_timing.endReadLimitMs);
     FrameAssembler whole;
     whole.begin(FrameAssembler::Mode::LengthRule);
     int missing = reply.missing;
     for (;;) {
         const QByteArray bytes = readInput();
         if (!bytes.isEmpty()) {
-            quietTimer.start(m_timing.drainQuietMs);
+            quiet.start(m_timing.drainQuietMs);
             bool complete;
             if (untilQuiet) {
                 complete = false;
@@ -816,7 +798,7 @@ void EcuLink::drainAbandonedReply() {
                 return;
             }
         }
-        if (quiet || outOfTime || !m_serial || !m_serial->isOpen()) {
+        if (quiet.passed() || limit.passed() || !m_serial || !m_serial->isOpen()) {
             discardInput();
             return;
         }
@@ -828,14 +810,7 @@ void EcuLink::drainAbandonedReply() {
 // input, bounded by endReadLimitMs. False when the answer did not come in time.
 bool EcuLink::readEndAnswer() {
     const quint64 generation = m_generation;
-    bool outOfTime = false;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, this, [this, &outOfTime] {
-        outOfTime = true;
-        wakeInnermostWait();
-    });
-    limit.start(m_timing.endReadLimitMs);
+    const WaitLimit limit(this, m_timing.endReadLimitMs);
     for (;;) {
         if (!m_serial || !m_serial->isOpen())
             return false;
@@ -849,7 +824,7 @@ bool EcuLink::readEndAnswer() {
             }
             ++RxCount;
         }
-        if (outOfTime)
+        if (limit.passed())
             return false;
         waitForWake(generation, false);
     }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -255,6 +256,7 @@ private:
     enum class MessageScope { Wait, Note, Standing };
     enum class Verdict { Answer, Pending, Refused, Foreign, Corrupt };
     class ReceiveScope;
+    class WaitLimit;
 
     void requireLine();
     LinkReply receive(const ReceiveState& what);
@@ -298,6 +300,7 @@ private:
     bool elmSetUp();
     bool elmAddress();
     void elmRaiseSpeed();
+    bool elmReadUntil(int timeoutMs, bool userInput, const std::function<bool()>& done);
     bool elmAwaitText(const QByteArray& text, int timeoutMs);
     bool elmStartSession();
     bool elmEstablishBus();

@@ -10,7 +10,6 @@
 #include "link/serial_control.h"
 
 #include <QRegularExpression>
-#include <QTimer>
 
 using namespace LinkMessages;
 using ElmText::Word;
@@ -98,32 +97,31 @@ void EcuLink::elmDrainAnswers(int quietMs) {
     m_replyOutstanding = false;
 }
 
-// Waits for the chip's prompt; the answer's lines, or none when it did not come in time.
-std::optional<QStringList> EcuLink::elmAwaitAnswer(int timeoutMs, bool userInput) {
+// Reads the chip's text until `done` holds (true), or until `timeoutMs` has passed (false).
+bool EcuLink::elmReadUntil(int timeoutMs, bool userInput, const std::function<bool()>& done) {
     const quint64 generation = m_generation;
-    bool outOfTime = false;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, this, [this, &outOfTime] {
-        outOfTime = true;
-        wakeInnermostWait();
-    });
-    limit.start(timeoutMs);
+    const WaitLimit limit(this, timeoutMs);
     for (;;) {
         if (!m_serial || !m_serial->isOpen())
             throw LinkStopped{LinkStopped::Reason::LineLost};
         const QByteArray bytes = readInput();
         if (!bytes.isEmpty())
             m_elmReader.feed(bytes);
-        if (m_elmReader.hasAnswer()) {
-            m_elmPromptOwed = false;
-            m_replyOutstanding = false;
-            return Elm327Session::withoutEcho(m_elmReader.takeAnswer(), m_elmSent);
-        }
-        if (outOfTime)
-            return std::nullopt;
+        if (done())
+            return true;
+        if (limit.passed())
+            return false;
         waitForWake(generation, userInput);
     }
+}
+
+// Waits for the chip's prompt; the answer's lines, or none when it did not come in time.
+std::optional<QStringList> EcuLink::elmAwaitAnswer(int timeoutMs, bool userInput) {
+    if (!elmReadUntil(timeoutMs, userInput, [this] { return m_elmReader.hasAnswer(); }))
+        return std::nullopt;
+    m_elmPromptOwed = false;
+    m_replyOutstanding = false;
+    return Elm327Session::withoutEcho(m_elmReader.takeAnswer(), m_elmSent);
 }
 
 std::optional<QStringList> EcuLink::elmExchange(const QByteArray& command, int timeoutMs,
@@ -296,27 +294,9 @@ void EcuLink::elmRaiseSpeed() {
 
 // Waits until what the chip sent, up to its prompt, holds `text` (no prompt needed).
 bool EcuLink::elmAwaitText(const QByteArray& text, int timeoutMs) {
-    const quint64 generation = m_generation;
-    bool outOfTime = false;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, this, [this, &outOfTime] {
-        outOfTime = true;
-        wakeInnermostWait();
-    });
-    limit.start(timeoutMs);
-    for (;;) {
-        if (!m_serial || !m_serial->isOpen())
-            throw LinkStopped{LinkStopped::Reason::LineLost};
-        const QByteArray bytes = readInput();
-        if (!bytes.isEmpty())
-            m_elmReader.feed(bytes);
-        if (m_elmReader.partial().contains(text))
-            return true;
-        if (m_elmReader.hasAnswer() || outOfTime)
-            return false;
-        waitForWake(generation, true);
-    }
+    elmReadUntil(timeoutMs, true,
+                 [&] { return m_elmReader.partial().contains(text) || m_elmReader.hasAnswer(); });
+    return m_elmReader.partial().contains(text);
 }
 
 void EcuLink::adapterFound() {
@@ -501,8 +481,7 @@ LinkReply EcuLink::elmReceive(const ReceiveState& what) {
                     break;
                 case Verdict::Refused:
                     if (m_trace)
-                        m_trace->note(QStringLiteral("refused: ") +
-                                      QString::fromLatin1(frame->toHex(' ').toUpper()));
+                        m_trace->note(QStringLiteral("refused: ") + hexBytes(*frame));
                     refused(what.request, quint8(frame->at(5)));
                     return {LinkReply::Status::Refused, *frame};
                 case Verdict::Pending:

@@ -1,8 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// EcuLink's receive scope, shared by the link's two source files; not for other users.
+// EcuLink's receive scope and wait limit, shared by the link's two source files; not for
+// other users.
 #pragma once
 
 #include "link/ecu_link.h"
+
+#include <QTimer>
+
+// Bytes as the trace and the notes write them: "83 F0 13".
+inline QString hexBytes(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+// A time limit on one of the link's waits: once it has passed, passed() is true and the wait
+// is woken to see it. start() sets it again from now (a quiet time that each byte renews).
+class EcuLink::WaitLimit {
+public:
+    WaitLimit(EcuLink* link, int ms) {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, link, [this, link] {
+            m_passed = true;
+            link->wakeInnermostWait();
+        });
+        start(ms);
+    }
+    void start(int ms) {
+        m_passed = false;
+        m_timer.start(ms);
+    }
+    bool passed() const { return m_passed; }
+    WaitLimit(const WaitLimit&) = delete;
+    WaitLimit& operator=(const WaitLimit&) = delete;
+
+private:
+    QTimer m_timer;
+    bool m_passed = false;
+};
 
 // Marks a receive as in progress for its lifetime: what it collects, its supervision timers,
 // and what a stop finds pending. Nested receives restore the outer one.
