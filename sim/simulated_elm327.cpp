@@ -60,14 +60,8 @@ const QByteArray& SimulatedElm327::trailingBytes() {
 SimulatedElm327::SimulatedElm327(QObject* parent) : SimulatedElm327(Options{}, parent) {}
 
 SimulatedElm327::SimulatedElm327(const Options& options, QObject* parent)
-    : SerialControl(parent), m_options(options), m_core(coreOptions(options)),
-      m_portName(QStringLiteral("SIM-ELM327")) {
-    m_elapsed.start();
-    m_clock = [this] { return m_elapsed.nsecsElapsed(); };
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &SimulatedElm327::pump);
-}
+    : SimulatedLine(QStringLiteral("SIM-ELM327"), parent), m_options(options),
+      m_core(coreOptions(options)) {}
 
 std::optional<SimulatedElm327::Fault> SimulatedElm327::faultFromName(const QString& name) {
     for (const FaultRow& row : FaultRows)
@@ -90,14 +84,10 @@ QStringList SimulatedElm327::faultNames() {
     return names;
 }
 
-void SimulatedElm327::setClock(Clock clock) {
-    m_clock = std::move(clock);
-}
-
 int SimulatedElm327::hostBaud(int chipBaud) const {
     if (m_followsChip)
         return chipBaud;
-    return m_hostBaud ? m_hostBaud() : baudRate();
+    return hostBaudOr(baudRate());
 }
 
 void SimulatedElm327::disarmDisconnect() {
@@ -109,34 +99,18 @@ void SimulatedElm327::disarmDisconnect() {
 qint64 SimulatedElm327::chipNow() const {
     if (!wire())
         return m_core.nowNs();
-    return m_started ? m_clock() - m_originNs : 0;
+    return sinceFirstOpen();
 }
 
 qint64 SimulatedElm327::modelTimeMs() const {
     return chipNow() / NsPerMs;
 }
 
-void SimulatedElm327::setPortNumber(double) {}
-
-void SimulatedElm327::setPortName(const QString& device) {
-    m_portName = device;
-}
-
-QString SimulatedElm327::portName() const {
-    return m_portName;
-}
-
 bool SimulatedElm327::open() {
     if (m_open)
         return true;
     // The chip keeps running while the port is closed; what it said meanwhile is gone.
-    if (!m_started) {
-        m_originNs = m_clock();
-        m_started = true;
-    }
-    m_open = true;
-    m_losing = false;
-    m_error.clear();
+    markOpen();
     if (wire()) {
         m_core.advance(chipNow());
         m_core.takeOutput(chipNow());
@@ -156,24 +130,6 @@ void SimulatedElm327::close() {
     m_pending.clear();
     m_readable.clear();
     m_toHost.clear();
-}
-
-QByteArray SimulatedElm327::readAll() {
-    QByteArray bytes;
-    bytes.swap(m_readable);
-    return bytes;
-}
-
-void SimulatedElm327::disconnectNow() {
-    loseLine(QStringLiteral("The simulated adapter was disconnected."));
-}
-
-void SimulatedElm327::loseLine(const QString& reason) {
-    if (!m_open)
-        return;
-    close();
-    m_error = reason;
-    emit lineLost(reason);
 }
 
 void SimulatedElm327::write(const QByteArray& bytes) {

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "link/serial_control.h"
 #include "sim/elm327_core.h"
+#include "sim/simulated_line.h"
 #include "sim/uart_line.h"
-
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -19,7 +16,7 @@
 // on the next turn of the event loop. When the host's speed is not the chip's, each side
 // reads the other's bytes as a UART at the wrong speed would. Named faults of the chip, of
 // the ECUs and of the line let tests see how a client copes.
-class SimulatedElm327 : public SerialControl {
+class SimulatedElm327 : public SimulatedLine {
     Q_OBJECT
 public:
     enum class TimingMode { Instant, Wire };
@@ -59,12 +56,6 @@ public:
         QByteArray bytes;
         int baud;
     };
-    // Monotonic nanoseconds.
-    using Clock = std::function<qint64()>;
-    // The speed the host's side of the line runs at, when it is not this control's
-    // baudRate() (a pseudo-terminal whose far end the program sets).
-    using BaudSource = std::function<int()>;
-
     static constexpr int WireChunkBytes = 4;
     static constexpr int SplitPieceBytes = 2;
     static constexpr char JunkByte = '\0';
@@ -80,9 +71,6 @@ public:
     static QStringList faultNames();
 
     const Options& options() const { return m_options; }
-    // Set before open().
-    void setClock(Clock clock);
-    void setHostBaudSource(BaudSource source) { m_hostBaud = std::move(source); }
     // The host's side of the line always runs at the chip's speed of the moment: the line has
     // no speed of its own to get wrong (a Wi-Fi adapter's module reads the chip's UART and
     // passes its text on over TCP). The text still takes its time at the chip's speed.
@@ -95,19 +83,9 @@ public:
     qint64 modelTimeMs() const;
     QVector<Chunk> pendingChunks() const { return m_pending; }
 
-    // The line drops now, as when the adapter is unplugged.
-    void disconnectNow();
-
-    void setPortNumber(double number) override;
-    void setPortName(const QString& device) override;
-    QString portName() const override;
     bool open() override;
-    bool isOpen() const override { return m_open; }
     void close() override;
     void write(const QByteArray& bytes) override;
-    int bytesWaiting() override { return int(m_readable.size()); }
-    QByteArray readAll() override;
-    QString errorString() const override { return m_error; }
 
 private:
     bool wire() const { return m_options.timing == TimingMode::Wire; }
@@ -121,24 +99,13 @@ private:
     void enqueueInstant(const QVector<Elm327Core::Output>& outputs);
     QByteArray withLineFaults(const Elm327Core::Output& out, int* trailer) const;
     void deliverDue();
+    void timerDue() override { pump(); }
     void armTimer();
-    void loseLine(const QString& reason);
 
     Options m_options;
     Elm327Core m_core;
-    QElapsedTimer m_elapsed;
-    Clock m_clock;
-    BaudSource m_hostBaud;
     bool m_followsChip = false;
-    QTimer m_timer;
     QVector<Chunk> m_pending;
-    QByteArray m_readable;
-    QString m_portName;
-    QString m_error;
-    bool m_open = false;
-    bool m_started = false;
-    bool m_losing = false;
-    qint64 m_originNs = 0;
     qint64 m_toChipFreeAt = 0; // chip time until which the host's line is busy
     // In wire mode, the two directions of the line while the two ends' speeds differ.
     UartLine::Receiver m_toChip;

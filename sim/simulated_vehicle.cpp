@@ -64,14 +64,7 @@ const QByteArray& SimulatedVehicle::trailingBytes() {
 SimulatedVehicle::SimulatedVehicle(QObject* parent) : SimulatedVehicle(Options{}, parent) {}
 
 SimulatedVehicle::SimulatedVehicle(const Options& options, QObject* parent)
-    : SerialControl(parent), m_options(options), m_core(options.seed),
-      m_portName(QStringLiteral("SIM")) {
-    m_elapsed.start();
-    m_clock = [this] { return m_elapsed.nsecsElapsed(); };
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &SimulatedVehicle::deliverDue);
-}
+    : SimulatedLine(QStringLiteral("SIM"), parent), m_options(options), m_core(options.seed) {}
 
 std::optional<SimulatedVehicle::Fault> SimulatedVehicle::faultFromName(const QString& name) {
     for (const FaultRow& row : FaultRows)
@@ -94,38 +87,17 @@ QStringList SimulatedVehicle::faultNames() {
     return names;
 }
 
-void SimulatedVehicle::setClock(Clock clock) {
-    m_clock = std::move(clock);
-}
-
 qint64 SimulatedVehicle::modelTimeMs() const {
     if (!wire())
         return m_instantModelMs;
-    return m_started ? (m_clock() - m_originNs) / NsPerMs : 0;
-}
-
-void SimulatedVehicle::setPortNumber(double) {}
-
-void SimulatedVehicle::setPortName(const QString& device) {
-    m_portName = device;
-}
-
-QString SimulatedVehicle::portName() const {
-    return m_portName;
+    return sinceFirstOpen() / NsPerMs;
 }
 
 bool SimulatedVehicle::open() {
     if (m_open)
         return true;
-    // The car keeps running while the port is closed: model time counts from the first open.
-    if (!m_started) {
-        m_originNs = m_clock();
-        m_started = true;
-    }
-    m_open = true;
-    m_losing = false;
+    markOpen();
     m_requests = 0;
-    m_error.clear();
     m_core.resetParser();
     m_schedule.reset();
     return true;
@@ -136,24 +108,6 @@ void SimulatedVehicle::close() {
     m_timer.stop();
     m_pending.clear();
     m_readable.clear();
-}
-
-QByteArray SimulatedVehicle::readAll() {
-    QByteArray bytes;
-    bytes.swap(m_readable);
-    return bytes;
-}
-
-void SimulatedVehicle::disconnectNow() {
-    loseLine(QStringLiteral("The simulated adapter was disconnected."));
-}
-
-void SimulatedVehicle::loseLine(const QString& reason) {
-    if (!m_open)
-        return;
-    close();
-    m_error = reason;
-    emit lineLost(reason);
 }
 
 void SimulatedVehicle::write(const QByteArray& written) {

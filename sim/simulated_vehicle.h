@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "link/serial_control.h"
 #include "sim/sim_adapter_core.h"
+#include "sim/simulated_line.h"
 #include "sim/wire_schedule.h"
-
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -18,7 +15,7 @@
 // talks at 9600 baud: when the host's line runs at another speed, each side reads the
 // other's bytes as a UART at the wrong speed would. Named faults let tests see how the
 // program copes with a misbehaving line.
-class SimulatedVehicle : public SerialControl {
+class SimulatedVehicle : public SimulatedLine {
     Q_OBJECT
 public:
     enum class TimingMode { Instant, Wire };
@@ -54,12 +51,6 @@ public:
         qint64 dueNs;
         QByteArray bytes;
     };
-    // Monotonic nanoseconds.
-    using Clock = std::function<qint64()>;
-    // The speed the host's side of the line runs at, when it is not this control's
-    // baudRate() (a pseudo-terminal whose far end the program sets).
-    using BaudSource = std::function<int()>;
-
     static constexpr int WireChunkBytes = 4;
     static constexpr int SplitPieceBytes = 2;
     static constexpr char JunkByte = 0x11;
@@ -73,17 +64,12 @@ public:
     static QStringList faultNames();
 
     const Options& options() const { return m_options; }
-    // The clock the wire schedule and the model time are taken from; set it before open().
-    void setClock(Clock clock);
-    void setHostBaudSource(BaudSource source) { m_hostBaud = std::move(source); }
     SimAdapterCore& core() { return m_core; }
     // Model time of the next answer in instant mode; time since the first open in wire mode.
     qint64 modelTimeMs() const;
     // Reply chunks scheduled and not yet readable, in delivery order.
     QVector<Chunk> pendingChunks() const { return m_pending; }
 
-    // The line drops now, as when the adapter is unplugged.
-    void disconnectNow();
     // The disconnect fault is spent: the line stays up from now on (korvel-sim over TCP drops
     // one connection, then serves the next one for good).
     void disarmDisconnect() {
@@ -91,41 +77,23 @@ public:
             m_options.fault = Fault::None;
     }
 
-    void setPortNumber(double number) override;
-    void setPortName(const QString& device) override;
-    QString portName() const override;
     bool open() override;
-    bool isOpen() const override { return m_open; }
     void close() override;
     void write(const QByteArray& bytes) override;
-    int bytesWaiting() override { return int(m_readable.size()); }
-    QByteArray readAll() override;
-    QString errorString() const override { return m_error; }
 
 private:
     bool wire() const { return m_options.timing == TimingMode::Wire; }
-    int hostBaud() const { return m_hostBaud ? m_hostBaud() : baudRate(); }
+    int hostBaud() const { return hostBaudOr(baudRate()); }
     void answerRequest(const SimAdapterCore::Request& request, qint64 arrivedAt);
     qint64 enqueue(const QByteArray& bytes, const QByteArray& trailer, qint64 start, bool fromEcu);
     void deliverDue();
+    void timerDue() override { deliverDue(); }
     void armTimer();
-    void loseLine(const QString& reason);
 
     Options m_options;
     SimAdapterCore m_core;
     WireSchedule m_schedule;
-    QElapsedTimer m_elapsed;
-    Clock m_clock;
-    BaudSource m_hostBaud;
-    QTimer m_timer;
     QVector<Chunk> m_pending;
-    QByteArray m_readable;
-    QString m_portName;
-    QString m_error;
-    bool m_open = false;
-    bool m_started = false;
-    bool m_losing = false;
-    qint64 m_originNs = 0;
     qint64 m_instantModelMs = 0;
     int m_requests = 0;
     int m_ecuAnswers = 0;
