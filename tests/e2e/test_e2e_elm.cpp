@@ -3,34 +3,20 @@
 // of the engine ECU on the K-line and on CAN, with the program left to find the adapter
 // itself. Each screen that talks to the car is worked as the operator would.
 
-#include "app/program.h"
-#include "link/link_trace.h"
 #include "logging/log_channels.h"
 #include "logging/log_file.h"
-#include "setup/ad_settings.h"
 #include "shell/loop_screen.h"
-#include "shell/navigator.h"
 #include "shell/number_format.h"
+#include "tests/e2e/sim_program_test.h"
 
-#include <QDebug>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 #include <cmath>
-#include <functional>
-#include <memory>
 
 namespace {
-
-constexpr int WatchdogMs = 30000;
 
 // The engine monitor's value texts, by name, and whether each holds a value.
 QMap<QString, bool> filledValues(QWidget* screen) {
@@ -43,42 +29,14 @@ QMap<QString, bool> filledValues(QWidget* screen) {
 
 } // namespace
 
-class TestE2eElm : public QObject {
+class TestE2eElm : public SimProgramTest {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_ptyPath;
-    std::unique_ptr<QProcess> m_sim;
-    std::unique_ptr<LinkTrace> m_trace;
-    std::unique_ptr<Program> m_program;
-
-    bool startSim(const QStringList& args) {
-        m_sim = std::make_unique<QProcess>();
-        m_sim->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_sim->start(QStringLiteral(KORVEL_SIM_PATH),
-                     QStringList{QStringLiteral("--link"), m_ptyPath} + args);
-        if (!m_sim->waitForStarted(WatchdogMs))
-            return false;
-        while (!m_sim->canReadLine())
-            if (!m_sim->waitForReadyRead(WatchdogMs))
-                return false;
-        return true;
-    }
     void startProgram() {
-        m_trace = std::make_unique<LinkTrace>();
-        QVERIFY(m_trace->open(m_dir.filePath(QStringLiteral("trace.txt"))));
         Program::Setup setup;
         setup.portDevice = m_ptyPath;
-        setup.productLine = QStringLiteral("test");
-        setup.trace = m_trace.get();
         setup.adapter = AdapterChoice::Auto;
-        m_program = std::make_unique<Program>(setup);
-        m_program->show();
-    }
-    QString wire() {
-        m_trace->flush();
-        QFile f(m_dir.filePath(QStringLiteral("trace.txt")));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        SimProgramTest::startProgram(setup);
     }
     // The chip's text as it arrived, its pieces joined.
     QString received() {
@@ -91,42 +49,13 @@ private:
         }
         return text;
     }
-    Screen* screen() { return m_program->window().navigator().current(); }
-    QString bottom() { return screen()->bottomLine()->text(); }
     QString text(const char* name) {
         auto* label = screen()->findChild<QLabel*>(QLatin1String(name));
         return label ? label->text() : QString();
     }
-    void press(int key) { QTest::keyClick(&m_program->window(), Qt::Key(key)); }
     void pressAll(const QList<int>& keys) {
         for (int key : keys)
             press(key);
-    }
-    // Presses `key`; `until` is asked every 20 ms while the loop runs and ends it by returning
-    // true (pressing F2 itself when it wants the loop stopped). False on the watchdog.
-    bool runLoop(const std::function<bool()>& until, int key = Qt::Key_F1) {
-        bool done = false;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer tick;
-        tick.setInterval(20);
-        connect(&tick, &QTimer::timeout, this, [&] {
-            if (done)
-                return;
-            if (clock.elapsed() > WatchdogMs) {
-                // Stop the screen's loop so the failure is reported, not hung on.
-                qWarning().noquote() << wire().left(5000) << "\n...\n" << wire().right(1500);
-                done = true;
-                tick.stop();
-                press(Qt::Key_F2);
-            } else if (until()) {
-                done = true;
-                tick.stop();
-            }
-        });
-        tick.start();
-        press(key);
-        return done && clock.elapsed() <= WatchdogMs;
     }
     bool stopAfter(const QString& onWire, int times) {
         if (wire().count(onWire) < times)
@@ -136,21 +65,8 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        LoadSettingsAtStartup();
-        m_ptyPath = m_dir.filePath(QStringLiteral("pty"));
-    }
-    void cleanup() {
-        m_program.reset();
-        m_trace.reset();
-        if (m_sim && m_sim->state() != QProcess::NotRunning) {
-            m_sim->kill();
-            m_sim->waitForFinished(WatchdogMs);
-        }
-        m_sim.reset();
-    }
+    void initTestCase() { prepare(); }
+    void cleanup() { stopAll(); }
 
     void buses_data() {
         QTest::addColumn<QString>("bus");

@@ -2,11 +2,8 @@
 // The fault matrix: the whole program on korvel-sim's pseudo-terminal, one fault per row,
 // each checked by what the operator sees on the screen and what went on the wire (the trace).
 
-#include "app/program.h"
-#include "link/link_trace.h"
-#include "setup/ad_settings.h"
 #include "shell/loop_screen.h"
-#include "shell/navigator.h"
+#include "tests/e2e/sim_program_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +19,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int WatchdogMs = 30000;
 
 enum class Scenario {
     RunThenStop,     // run until the screen shows what is expected, then F2
@@ -58,90 +53,25 @@ int wholeRecords(const QString& path) {
 
 Q_DECLARE_METATYPE(Scenario)
 
-class TestFaultMatrix : public QObject {
+class TestFaultMatrix : public SimProgramTest {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    QString m_ptyPath;
-    std::unique_ptr<QProcess> m_sim;
-    std::unique_ptr<LinkTrace> m_trace;
-    std::unique_ptr<Program> m_program;
-
-    bool startSim(const QStringList& args) {
-        m_sim = std::make_unique<QProcess>();
-        m_sim->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_sim->start(QStringLiteral(KORVEL_SIM_PATH),
-                     QStringList{QStringLiteral("--mode"), QStringLiteral("instant"),
-                                 QStringLiteral("--link"), m_ptyPath} +
-                         args);
-        if (!m_sim->waitForStarted(WatchdogMs))
-            return false;
-        while (!m_sim->canReadLine())
-            if (!m_sim->waitForReadyRead(WatchdogMs))
-                return false;
-        return true;
+    bool startInstantSim(const QStringList& args) {
+        return startSim(QStringList{QStringLiteral("--mode"), QStringLiteral("instant")} + args);
     }
-    void killSim() {
-        if (m_sim && m_sim->state() != QProcess::NotRunning) {
-            m_sim->kill();
-            m_sim->waitForFinished(WatchdogMs);
-        }
-    }
-    void startProgram(const QString& device) {
-        m_trace = std::make_unique<LinkTrace>();
-        QVERIFY(m_trace->open(m_dir.filePath(QStringLiteral("trace.txt"))));
+    void startProgramOn(const QString& device) {
         Program::Setup setup;
         setup.portDevice = device;
-        setup.productLine = QStringLiteral("test");
-        setup.trace = m_trace.get();
-        m_program = std::make_unique<Program>(setup);
         EcuLink::Timing timing;
         timing.silenceMs = 400;
         timing.resendMs = 300;
-        m_program->link().setTiming(timing);
-        m_program->show();
-    }
-    QString wire() {
-        m_trace->flush();
-        QFile f(m_dir.filePath(QStringLiteral("trace.txt")));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    Screen* screen() { return m_program->window().navigator().current(); }
-    QString bottom() { return screen()->bottomLine()->text(); }
-    void press(int key) { QTest::keyClick(&m_program->window(), Qt::Key(key)); }
-    // Presses F1 on the current screen; `during` is asked every 20 ms while the loop runs and
-    // ends it by returning true (it may press keys itself). F1 returns when the loop is over.
-    bool runLoop(const std::function<bool()>& during, int key = Qt::Key_F1) {
-        bool done = false;
-        QTimer tick;
-        tick.setInterval(20);
-        int elapsed = 0;
-        connect(&tick, &QTimer::timeout, this, [&] {
-            elapsed += 20;
-            if (!done && (during() || elapsed > WatchdogMs)) {
-                done = true;
-                tick.stop();
-            }
-        });
-        tick.start();
-        press(key);
-        return done && elapsed <= WatchdogMs;
+        startProgram(setup, timing);
     }
     int count(const QString& text) { return int(wire().count(text)); }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        QDir::setCurrent(m_dir.path());
-        LoadSettingsAtStartup();
-        m_ptyPath = m_dir.filePath(QStringLiteral("pty"));
-    }
-    void cleanup() {
-        m_program.reset();
-        m_trace.reset();
-        killSim();
-        m_sim.reset();
-    }
+    void initTestCase() { prepare(); }
+    void cleanup() { stopAll(); }
 
     void fault_data() {
         QTest::addColumn<QStringList>("simArgs");
@@ -242,7 +172,7 @@ private Q_SLOTS:
                 QFile f(device);
                 QVERIFY(f.open(QIODevice::WriteOnly));
             }
-            startProgram(device);
+            startProgramOn(device);
             for (int key : path)
                 press(key);
             QCOMPARE(screen()->id(), QStringLiteral("Form10"));
@@ -253,8 +183,8 @@ private Q_SLOTS:
             return;
         }
 
-        QVERIFY(startSim(simArgs));
-        startProgram(m_ptyPath);
+        QVERIFY(startInstantSim(simArgs));
+        startProgramOn(m_ptyPath);
         for (int key : path)
             press(key);
         auto* loop = qobject_cast<LoopScreen*>(screen());
@@ -286,7 +216,7 @@ private Q_SLOTS:
                 return true;
             }));
             QVERIFY2(bottom().contains(seen), qPrintable(bottom()));
-            QVERIFY(startSim(simArgs));
+            QVERIFY(startInstantSim(simArgs));
             QVERIFY(runLoop([&] {
                 const bool again = wire().contains(QStringLiteral("reopened")) &&
                                    count(QStringLiteral("RX ")) > 40;
@@ -304,7 +234,7 @@ private Q_SLOTS:
                 press(Qt::Key_F2);
                 return true;
             }));
-            QVERIFY(startSim(simArgs));
+            QVERIFY(startInstantSim(simArgs));
             QVERIFY(runLoop([&] {
                 const bool again =
                     wire().contains(QStringLiteral("reopened")) && count(pidRequest) > before + 12;
@@ -323,7 +253,7 @@ private Q_SLOTS:
             QCOMPARE(screen()->id(), QStringLiteral("Form30"));
             QVERIFY2(bottom().contains(seen), qPrintable(bottom()));
             QVERIFY(wholeRecords(logFile) >= 3);
-            QVERIFY(startSim(simArgs));
+            QVERIFY(startInstantSim(simArgs));
             press(Qt::Key_Return); // the same box again
             QCOMPARE(screen()->id(), QStringLiteral("Form19"));
             QVERIFY(runLoop([&] {
@@ -396,8 +326,8 @@ private Q_SLOTS:
         QFETCH(QList<int>, first);
         QFETCH(QList<int>, second);
         QFETCH(QString, seen);
-        QVERIFY(startSim(simArgs));
-        startProgram(m_ptyPath);
+        QVERIFY(startInstantSim(simArgs));
+        startProgramOn(m_ptyPath);
         auto stopWhenSeen = [&] {
             if (!bottom().contains(seen))
                 return false;
