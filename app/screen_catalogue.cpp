@@ -2,6 +2,11 @@
 #include "app/screen_catalogue.h"
 
 #include "diag/trouble_code_screen.h"
+#include "generic/freeze_frame_screen.h"
+#include "generic/live_data_screen.h"
+#include "generic/obd_codes_screen.h"
+#include "generic/obd_menu_screen.h"
+#include "generic/vehicle_screen.h"
 #include "link/ecu_link.h"
 #include "logging/file_box_screen.h"
 #include "logging/logging_screen.h"
@@ -44,6 +49,15 @@ void registerScreenCatalogue(Navigator& navigator, const ShellConfig& config) {
         navigator.registerScreen(def.id, [&def, link](Navigator& nav) {
             return new TroubleCodeScreen(nav, def, *link);
         });
+
+    // The generic OBD-II part, from the title screen's F2.
+    navigator.registerScreen(QStringLiteral("FormObd"),
+                             [](Navigator& nav) { return new ObdMenuScreen(nav); });
+    monitor("FormObdVehicle", [](Navigator& nav, EcuLink& l) { return new VehicleScreen(nav, l); });
+    monitor("FormObdLive", [](Navigator& nav, EcuLink& l) { return new LiveDataScreen(nav, l); });
+    monitor("FormObdFreeze",
+            [](Navigator& nav, EcuLink& l) { return new FreezeFrameScreen(nav, l); });
+    monitor("FormObdCodes", [](Navigator& nav, EcuLink& l) { return new ObdCodesScreen(nav, l); });
 
     navigator.registerScreen("Form30", [](Navigator& nav) { return new FileBoxScreen(nav); });
     navigator.registerScreen("Form19",

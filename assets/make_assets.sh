@@ -36,6 +36,13 @@ caption F4 "A/D SETUP" f4_adsetup.png
 caption F4 CRUISE f4_cruise.png 6
 caption F4 "DIAG CODE" f4_diagcode.png
 caption F5 EXIT f5_exit.png 6
+# The generic OBD-II part.
+caption F2 OBD-II f2_obd.png
+caption F1 VEHICLE f1_vehicle.png
+caption F2 "LIVE DATA" f2_livedata.png
+caption F3 FREEZE f3_freeze.png
+caption F3 RECORD f3_record.png
+caption F5 CANCEL f5_cancel.png
 
 # Common frame of every screen: a dark gradient with a thin steel border.
 base() { # out

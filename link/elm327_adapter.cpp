@@ -312,6 +312,15 @@ LinkReply Elm327Adapter::receive(const LinkContext::ReceiveState& what) {
                 break;
             }
 
+            if (outcome.cut && request && session.countDigit() &&
+                session.requestText(*request) != session.requestText(*request, false)) {
+                // The answer count cut a longer answer short: asked again without it.
+                session.answersInSeveralFrames(*request);
+                l.note(QStringLiteral("answer in several frames: asked without the count"));
+                resendSoon(0);
+                break;
+            }
+
             bool pending = false;
             FrameAssembler frames;
             frames.begin(FrameAssembler::Mode::LengthRule);

@@ -227,7 +227,7 @@ QByteArray Elm327Session::requestText(const Request& request, bool count) const 
     // One answer is expected of the one ECU addressed: the chip need not wait for others.
     const bool oneAnswer = request.answer == Request::Answer::PidReply ||
                            request.service == RequestTable::clearCodes().service;
-    if (m_countDigit && count && oneAnswer)
+    if (m_countDigit && count && oneAnswer && !m_severalFrames.contains(request.name))
         text += '1';
     return text + '\r';
 }
@@ -286,8 +286,31 @@ Elm327Session::Outcome Elm327Session::interpret(const QStringList& lines,
     }
     if (onCan() && !m_canHeaders) {
         outcome.frames = framesOf(headerlessMessages(data), request);
+        // Its length, then fewer segments than that length needs.
+        int length = -1, segments = 0;
+        for (const QString& line : std::as_const(data)) {
+            if (line.size() == 3)
+                length = line.toInt(nullptr, 16), segments = 0;
+            else if (line.indexOf(QLatin1Char(':')) == 1 && length >= 0)
+                segments +=
+                    int(ElmText::hexBytes(line.mid(2).trimmed()).value_or(QByteArray()).size());
+        }
+        outcome.cut = length >= 0 && segments < length;
     } else if (onCan()) {
         outcome.frames = canFrames(data, request);
+        // A first frame whose message never came whole.
+        QList<ElmText::CanLine> canLines;
+        QSet<quint32> begun;
+        for (const QString& line : std::as_const(data))
+            if (const auto parsed = ElmText::canLine(line, m_bus == Bus::Can29 ? 8 : 3)) {
+                canLines << *parsed;
+                if (!parsed->bytes.isEmpty() && quint8(parsed->bytes[0]) >> 4 == 0x1)
+                    begun.insert(parsed->id);
+            }
+        for (const ElmText::CanMessage& message : ElmText::canMessages(canLines))
+            if (message.data.size() > 7)
+                begun.remove(message.id);
+        outcome.cut = !begun.isEmpty();
     } else {
         for (const QString& line : std::as_const(data))
             outcome.frames += klineFrame(ElmText::hexBytes(line).value_or(QByteArray()));

@@ -5,6 +5,7 @@
 #include "link/request_table.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -80,6 +81,9 @@ public:
     // v1.3; a clone without it answers '?', and then it is not used again).
     bool countDigit() const { return m_countDigit; }
     void dropCountDigit() { m_countDigit = false; }
+    // The answer count counts lines: an answer of several CAN frames (a PID of more than five
+    // bytes) is cut after its first. Such a request is sent without the count from then on.
+    void answersInSeveralFrames(const Request& request) { m_severalFrames.insert(request.name); }
     // The request as it goes to this bus: on CAN the stored codes are service 03h.
     const Request& onBus(const Request& request) const;
     // The text that sends `request` (the data bytes after the header, in hex), with the
@@ -93,6 +97,7 @@ public:
         QString wordText;                         // as the chip said it
         bool busInit = false;                     // SEARCHING... or BUS INIT: ... came first
         bool restarted = false;                   // the chip's banner: it restarted unasked
+        bool cut = false; // a message of several CAN frames began and did not end
     };
     // The answer to `request` (its lines without the echo of `sent`).
     Outcome interpret(const QStringList& lines, const Request& request) const;
@@ -123,6 +128,7 @@ private:
     quint32 m_engineId = 0x7E8;
     quint8 m_klineEcu = 0x13;
     bool m_countDigit = true;
+    QSet<QString> m_severalFrames; // the requests whose answers take several CAN frames
     bool m_canHeaders = true;
     bool m_speedTried = false;
 };

@@ -436,8 +436,12 @@ LinkReply KLineAdapter::receive(const LinkContext::ReceiveState& what) {
             l.resendDue() = false;
             // An answer of unknown length that never began: nothing answers this request (an
             // ECU asked for a service it lacks keeps silent), which sending it again would not
-            // change.
-            if (untilQuiet && receive.collectedFrames == 0 && !m_assembler.hasPartial()) {
+            // change. Unless the adapter itself is in doubt: a request of the ECU's, whatever
+            // its length, tells the 9600 adapter from an ELM327 as a PID's does.
+            const bool doubtful =
+                m_tentative && what.request && RequestTable::answeredByEcu(*what.request);
+            if (untilQuiet && receive.collectedFrames == 0 && !m_assembler.hasPartial() &&
+                !doubtful) {
                 l.setReplyOutstanding(false);
                 return {LinkReply::Status::NoData, {}};
             }

@@ -23,6 +23,9 @@ bool EcuReport::takeAnswer(const QByteArray& answer) {
     const int pid = std::uint8_t(answer[1]);
     if (pid == 0x01) {
         readiness = Readiness::fromAnswer(answer);
+        // An ECU that answers with the status byte alone still tells the lamp and the count.
+        if (!readiness && answer.size() == 3)
+            readiness = Readiness::fromStatusByte(std::uint8_t(answer[2]));
         return readiness.has_value();
     }
     std::optional<int>* field = nullptr;

@@ -55,6 +55,14 @@ const Row& rowOf(Monitor monitor) {
 
 } // namespace
 
+Status fromStatusByte(std::uint8_t a) {
+    Status status;
+    status.milOn = (a & 0x80) != 0;
+    status.storedCodes = a & 0x7F;
+    status.monitorsGiven = false;
+    return status;
+}
+
 std::optional<Status> fromData(const QByteArray& data) {
     if (data.size() < 4)
         return std::nullopt;

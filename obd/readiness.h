@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // The readiness monitors of SAE J1979 PID 01 (since the codes were cleared) and PID 41 (this
@@ -49,12 +50,17 @@ struct Status {
     int storedCodes = 0; // PID 01 only
     Ignition ignition = Ignition::Spark;
     QList<MonitorStatus> monitors; // every monitor of the ignition, in J1979's order
+    // False when the ECU gave byte A alone (the lamp and the count, as the 9600-baud adapter's
+    // ECU does): the ignition and the monitors are then unknown, not "spark, none supported".
+    bool monitorsGiven = true;
 };
 
 // The four data bytes A-D of PID 01 or 41; none when fewer than four are given.
 std::optional<Status> fromData(const QByteArray& data);
 // A service-01 answer 41 01 A B C D.
 std::optional<Status> fromAnswer(const QByteArray& answer);
+// Byte A alone: the lamp and the stored-code count, no monitors.
+Status fromStatusByte(std::uint8_t a);
 
 // Texts in the language in use.
 QString nameOf(Monitor monitor);

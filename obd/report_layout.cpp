@@ -35,8 +35,9 @@ Block factsOf(const EcuReport& ecu, const QString& reportVin) {
                       ecu.readiness->milOn ? Mark::Attention : Mark::Good};
         lines << Line{translated(QT_TRANSLATE_NOOP("ReportLayout", "記録コード数")),
                       QString::number(ecu.readiness->storedCodes)};
-        lines << Line{translated(QT_TRANSLATE_NOOP("ReportLayout", "点火方式")),
-                      Readiness::ignitionText(ecu.readiness->ignition)};
+        if (ecu.readiness->monitorsGiven)
+            lines << Line{translated(QT_TRANSLATE_NOOP("ReportLayout", "点火方式")),
+                          Readiness::ignitionText(ecu.readiness->ignition)};
     }
     addPidLine(lines, 0x31, ecu.distanceSinceClear);
     addPidLine(lines, 0x4E, ecu.minutesSinceClear);
@@ -60,6 +61,11 @@ Block factsOf(const EcuReport& ecu, const QString& reportVin) {
 
 Block readinessOf(const Readiness::Status& status) {
     Block block{translated(QT_TRANSLATE_NOOP("ReportLayout", "レディネス (コード消去後)")), {}};
+    if (!status.monitorsGiven)
+        block.lines << Line{
+            QString(),
+            translated(QT_TRANSLATE_NOOP("ReportLayout", "ECU がモニターの状態を返しません")),
+            Mark::Muted};
     for (const Readiness::MonitorStatus& m : status.monitors) {
         const Mark mark = m.state == Readiness::State::Complete     ? Mark::Good
                           : m.state == Readiness::State::Incomplete ? Mark::Attention
@@ -95,15 +101,16 @@ Block codesOf(const QString& heading, const std::optional<QList<ReportCode>>& co
 
 } // namespace
 
-Layout build(const ObdReport& report) {
+Layout build(const ObdReport& report, Contents contents) {
     Layout layout;
     layout.title = translated(QT_TRANSLATE_NOOP("ReportLayout", "OBD-II 診断レポート"));
     const QString vin = report.vin();
     if (report.time.isValid())
         layout.facts << Line{translated(QT_TRANSLATE_NOOP("ReportLayout", "日時")),
                              report.time.toString(QStringLiteral("yyyy-MM-dd HH:mm"))};
-    layout.facts << Line{translated(QT_TRANSLATE_NOOP("ReportLayout", "プログラム")),
-                         QStringLiteral("KORVEL %1").arg(report.programVersion)};
+    if (!report.programVersion.isEmpty())
+        layout.facts << Line{translated(QT_TRANSLATE_NOOP("ReportLayout", "プログラム")),
+                             QStringLiteral("KORVEL %1").arg(report.programVersion)};
     if (!report.adapter.isEmpty())
         layout.facts << Line{translated(QT_TRANSLATE_NOOP("ReportLayout", "アダプター")),
                              report.adapter};
@@ -116,15 +123,19 @@ Layout build(const ObdReport& report) {
                               ? translated(QT_TRANSLATE_NOOP("ReportLayout", "ECU %1")).arg(ecu.id)
                               : translated(QT_TRANSLATE_NOOP("ReportLayout", "ECU %1 (%2)"))
                                     .arg(ecu.id, ecu.name);
-        section.blocks << factsOf(ecu, vin);
-        if (ecu.readiness)
-            section.blocks << readinessOf(*ecu.readiness);
-        section.blocks << codesOf(
-            translated(QT_TRANSLATE_NOOP("ReportLayout", "故障コード (記録)")), ecu.stored);
-        section.blocks << codesOf(
-            translated(QT_TRANSLATE_NOOP("ReportLayout", "故障コード (保留)")), ecu.pending);
-        section.blocks << codesOf(
-            translated(QT_TRANSLATE_NOOP("ReportLayout", "故障コード (永久)")), ecu.permanent);
+        if (contents != Contents::Codes) {
+            section.blocks << factsOf(ecu, vin);
+            if (ecu.readiness)
+                section.blocks << readinessOf(*ecu.readiness);
+        }
+        if (contents != Contents::Vehicle) {
+            section.blocks << codesOf(
+                translated(QT_TRANSLATE_NOOP("ReportLayout", "故障コード (記録)")), ecu.stored);
+            section.blocks << codesOf(
+                translated(QT_TRANSLATE_NOOP("ReportLayout", "故障コード (保留)")), ecu.pending);
+            section.blocks << codesOf(
+                translated(QT_TRANSLATE_NOOP("ReportLayout", "故障コード (永久)")), ecu.permanent);
+        }
         layout.sections << section;
     }
     if (report.ecus.isEmpty())

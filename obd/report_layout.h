@@ -36,6 +36,13 @@ struct Layout {
     QString emptyNote;       // set when no ECU answered
 };
 
-Layout build(const ObdReport& report);
+// What a layout holds: the whole report, or the part one screen shows.
+enum class Contents {
+    Everything,
+    Vehicle, // the facts and the readiness of each ECU, no codes
+    Codes,   // the codes of each ECU alone
+};
+
+Layout build(const ObdReport& report, Contents contents = Contents::Everything);
 
 } // namespace ReportLayout

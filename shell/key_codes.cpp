@@ -8,6 +8,10 @@ int KeyCode::of(const QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return Enter;
+    case Qt::Key_PageUp:
+        return PageUp;
+    case Qt::Key_PageDown:
+        return PageDown;
     case Qt::Key_Left:
         return Left;
     case Qt::Key_Up:

@@ -6,6 +6,8 @@ class QKeyEvent;
 // The key codes the screens act on.
 namespace KeyCode {
 inline constexpr int Enter = 13;
+inline constexpr int PageUp = 33;
+inline constexpr int PageDown = 34;
 inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;

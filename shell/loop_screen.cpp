@@ -9,6 +9,8 @@ LoopScreen::LoopScreen(const QString& id, Navigator& navigator, EcuLink& link, c
     : Screen(id, navigator), m_link(link), m_menu(menu) {}
 
 bool LoopScreen::keyDown(int keyCode) {
+    if (ownKey(keyCode))
+        return true;
     if (RunState == 0) {
         if (keyCode == KeyCode::F1 || keyCode == KeyCode::F3)
             idleKey(keyCode);

@@ -18,7 +18,7 @@ public:
     // `menu`: the screen that F5 returns to.
     LoopScreen(const QString& id, Navigator& navigator, EcuLink& link, const QString& menu);
 
-    // F1-F5 are always taken, whether they act or not.
+    // F1-F5 are always taken, whether they act or not; other keys only by ownKey.
     bool keyDown(int keyCode) final;
     bool stopping() const override { return RunState == 2; }
 
@@ -37,14 +37,20 @@ protected:
     void runLoop(const std::function<void()>& loop);
     // What F1 and F3 do while the screen is idle.
     virtual void idleKey(int keyCode) = 0;
+    // A key the screen takes before the shared ones, idle or running (a list scrolled, a
+    // question answered); true when taken.
+    virtual bool ownKey(int keyCode) {
+        Q_UNUSED(keyCode);
+        return false;
+    }
     // Shows the captions of a running (true) or an idle (false) screen.
     virtual void setRunningCaptions(bool running) = 0;
 
-private:
     // F2: the end of the ECU session, then idle. The interrupted wait unwinds after this
-    // returns.
+    // returns. A loop that has nothing more to read ends its session the same way.
     void stopLoop();
 
+private:
     EcuLink& m_link;
     const QString m_menu;
     bool m_loopActive = false;

@@ -16,7 +16,7 @@ TitleScreen::TitleScreen(Navigator& navigator, const QString& productLine)
                   tr("エンジンを始動し故障診断カプラーを接続してから、ファンクション "
                      "キー「 Ｆ １ 」を押してください"));
     addKeyCaption(QStringLiteral("Image1_0"), 1, QStringLiteral("f1_start"));
-    addKeyCaption(QStringLiteral("Image1_1"), 2, QStringLiteral("f2"));
+    addKeyCaption(QStringLiteral("Image1_1"), 2, QStringLiteral("f2_obd"));
     addKeyCaption(QStringLiteral("Image1_2"), 3, QStringLiteral("f3_logdata"));
     addKeyCaption(QStringLiteral("Image1_3"), 4, QStringLiteral("f4_adsetup"));
     addKeyCaption(QStringLiteral("Image1_4"), 5, QStringLiteral("f5_exit"));
@@ -26,6 +26,9 @@ bool TitleScreen::keyDown(int keyCode) {
     switch (keyCode) {
     case KeyCode::F1:
         navigator().ShowForward(QStringLiteral("Form10"));
+        return true;
+    case KeyCode::F2:
+        navigator().ShowForward(QStringLiteral("FormObd"));
         return true;
     case KeyCode::F3:
         navigator().FileBoxCaller = 5;

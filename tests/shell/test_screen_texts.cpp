@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("pictures");
         const QStringList menu{"f1_monitor1", "f2", "f3", "f4_diagcode", "f5_exit"};
         QTest::newRow("Form1") << "Form1"
-                               << QStringList{"f1_start", "f2", "f3_logdata", "f4_adsetup",
+                               << QStringList{"f1_start", "f2_obd", "f3_logdata", "f4_adsetup",
                                               "f5_exit"};
         QTest::newRow("Form10") << "Form10"
                                 << QStringList{"f1_tccs", "f2_trc", "f3_ect", "f4_cruise",
@@ -131,6 +131,9 @@ private Q_SLOTS:
         QTest::newRow("Form55") << "Form55" << menu;
         QTest::newRow("Form58") << "Form58" << menu;
         QTest::newRow("Form60") << "Form60" << menu;
+        QTest::newRow("FormObd") << "FormObd"
+                                 << QStringList{"f1_vehicle", "f2_livedata", "f3_freeze",
+                                                "f4_diagcode", "f5_exit"};
     }
     void keyCaptions() {
         QFETCH(QString, screen);
