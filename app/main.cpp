@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/adapter_at_start.h"
 #include "app/program.h"
+#include "app/report_command.h"
 #include "app/version_notice.h"
 #include "link/link_trace.h"
 #include "link/tcp_serial_control.h"
@@ -62,6 +63,14 @@ struct Options {
         QStringLiteral("Write log box BOX (1-25, or a log file) as CSV to OUT [default: standard "
                        "output] and exit: --export-csv BOX [OUT]."),
         QStringLiteral("BOX")};
+    QCommandLineOption report{
+        QStringLiteral("report"),
+        QStringLiteral("Read the car through the adapter (as the screens would: --port, the "
+                       "remembered adapter or the settings' port number, and --adapter) and write "
+                       "the customer report: readiness, vehicle information and the stored, "
+                       "pending and permanent codes of every ECU. Plain text on standard output, "
+                       "or into FILE: --report [FILE], a printable HTML page when FILE ends in "
+                       ".html. No window; exit status 3 when the car cannot be reached.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Displays version and licence information.")};
     QCommandLineOption lang{
@@ -82,7 +91,7 @@ void describe(QCommandLineParser& parser, const Options& options) {
     parser.addHelpOption();
     parser.addOptions({options.version, options.port, options.remember, options.forget,
                        options.adapter, options.dataDir, options.trace, options.exportCsv,
-                       options.lang});
+                       options.report, options.lang});
 }
 
 void nameApplication() {
@@ -117,6 +126,113 @@ void useLanguage(const std::optional<Language::Id>& given, const QString& dataFo
                      qPrintable(Preferences(dataFolder).path()));
     if (!Language::use(choice.language))
         std::fprintf(stderr, "korvel: the English texts cannot be loaded\n");
+}
+
+// What a run takes from its command line before it talks to the car: the data folder (the
+// current directory from then on), the language, the adapter and the trace.
+struct RunChoices {
+    DataFolderChoice data; // its folder empty when the run cannot start (its refusal says why)
+    AdapterAtStart::Choice adapter;
+    std::unique_ptr<LinkTrace> trace;
+};
+
+// Makes the choices of `parser`'s options; an exit status when the run must not go on.
+std::optional<int> chooseForRun(const QCommandLineParser& parser, const Options& options,
+                                RunChoices& run) {
+    // Relative paths on the command line mean the folder the program was started from.
+    const QString startFolder = QDir::currentPath();
+    auto absolute = [&](const QString& path) {
+        return path.isEmpty() ? path : QDir(startFolder).absoluteFilePath(path);
+    };
+    AdapterAtStart::Options adapterOptions;
+    adapterOptions.port = parser.value(options.port);
+    adapterOptions.remember = parser.isSet(options.remember);
+    adapterOptions.forget = parser.isSet(options.forget);
+    if (parser.isSet(options.adapter)) {
+        const QString adapterName = parser.value(options.adapter);
+        adapterOptions.adapter = AdapterAtStart::fromName(adapterName);
+        if (!adapterOptions.adapter) {
+            std::fprintf(stderr, "korvel: --adapter takes auto, kline or elm327, not '%s'\n",
+                         qPrintable(adapterName));
+            return 2;
+        }
+    }
+    const QString langCode = parser.value(options.lang);
+    const std::optional<Language::Id> givenLanguage = Language::fromCode(langCode);
+    if (parser.isSet(options.lang) && !givenLanguage)
+        return refuseLanguage(langCode);
+    auto chooseDataFolder = [&] {
+        return prepareDataFolder(absolute(parser.value(options.dataDir)),
+                                 QCoreApplication::applicationDirPath());
+    };
+    run.data = chooseDataFolder();
+    // The language is remembered in the data folder, so the folder is chosen first; a choice
+    // with something to say is made once more, the same way, for its words in that language.
+    useLanguage(givenLanguage, run.data.folder);
+    if (Language::current() != Language::Id::Japanese &&
+        (!run.data.note.isEmpty() || !run.data.refusal.isEmpty()))
+        run.data = chooseDataFolder();
+    if (run.data.folder.isEmpty())
+        return std::nullopt;
+    QDir::setCurrent(run.data.folder);
+
+    // A device on the command line is a path from where the program was started.
+    if (!adapterOptions.port.isEmpty() && !TcpSerialControl::isAddress(adapterOptions.port) &&
+        adapterOptions.port.contains(QLatin1Char('/')))
+        adapterOptions.port = QDir::cleanPath(absolute(adapterOptions.port));
+    run.adapter = AdapterAtStart::choose(adapterOptions, run.data.folder);
+    if (!run.adapter.refusal.isEmpty()) {
+        std::fprintf(stderr, "korvel: %s\n", qPrintable(run.adapter.refusal));
+        return 2;
+    }
+    if (!run.adapter.warning.isEmpty())
+        std::fprintf(stderr, "korvel: %s\n", qPrintable(run.adapter.warning));
+
+    if (parser.isSet(options.trace)) {
+        run.trace = std::make_unique<LinkTrace>();
+        if (!run.trace->open(absolute(parser.value(options.trace)))) {
+            std::fprintf(stderr, "korvel: cannot write the trace file %s\n",
+                         qPrintable(parser.value(options.trace)));
+            return 1;
+        }
+    }
+    return std::nullopt;
+}
+
+// `korvel --report [FILE]`: the customer report, with no window.
+int report(int argc, char* argv[], const Options& options) {
+    QCoreApplication core(argc, argv);
+    nameApplication();
+    QCommandLineParser parser;
+    describe(parser, options);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("With --report: where the report goes."));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "korvel: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "korvel: --report takes one FILE at most\n");
+        return 2;
+    }
+    // The output is a path from where the program was started.
+    const QString output = files.isEmpty() ? QString() : QDir::current().absoluteFilePath(files[0]);
+    RunChoices run;
+    if (const std::optional<int> status = chooseForRun(parser, options, run))
+        return *status;
+    if (run.data.folder.isEmpty()) {
+        std::fprintf(stderr, "korvel: %s\n", qPrintable(run.data.refusal));
+        return 1;
+    }
+    LoadSettingsAtStartup(run.adapter.device);
+    ReportCommand::Setup setup;
+    setup.device = run.adapter.device;
+    setup.portNumber = AdSettings.PortNumber;
+    setup.adapter = run.adapter.adapter;
+    setup.output = output;
+    setup.trace = run.trace.get();
+    return ReportCommand::run(setup);
 }
 
 } // namespace
@@ -154,6 +270,9 @@ int main(int argc, char* argv[]) {
             useLanguage(given, dataFolderFor(argumentValue(arguments, QStringLiteral("data-dir"))));
             return LogCsvExport::run(arguments, dataFolderFor);
         }
+        // So does the customer report.
+        if (arg == "--report")
+            return report(argc, argv, options);
     }
 
     QApplication app(argc, argv);
@@ -161,69 +280,15 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     describe(parser, options);
     parser.process(app);
-    const QCommandLineOption& portOption = options.port;
-    const QCommandLineOption& dataOption = options.dataDir;
-    const QCommandLineOption& traceOption = options.trace;
-
-    // Relative paths on the command line mean the folder the program was started from.
-    const QString startFolder = QDir::currentPath();
-    auto absolute = [&](const QString& path) {
-        return path.isEmpty() ? path : QDir(startFolder).absoluteFilePath(path);
-    };
-    AdapterAtStart::Options adapterOptions;
-    adapterOptions.port = parser.value(portOption);
-    adapterOptions.remember = parser.isSet(options.remember);
-    adapterOptions.forget = parser.isSet(options.forget);
-    if (parser.isSet(options.adapter)) {
-        const QString adapterName = parser.value(options.adapter);
-        adapterOptions.adapter = AdapterAtStart::fromName(adapterName);
-        if (!adapterOptions.adapter) {
-            std::fprintf(stderr, "korvel: --adapter takes auto, kline or elm327, not '%s'\n",
-                         qPrintable(adapterName));
-            return 2;
-        }
-    }
-    const QString langCode = parser.value(options.lang);
-    const std::optional<Language::Id> givenLanguage = Language::fromCode(langCode);
-    if (parser.isSet(options.lang) && !givenLanguage)
-        return refuseLanguage(langCode);
-    auto chooseDataFolder = [&] {
-        return prepareDataFolder(absolute(parser.value(dataOption)),
-                                 QCoreApplication::applicationDirPath());
-    };
-    DataFolderChoice data = chooseDataFolder();
-    // The language is remembered in the data folder, so the folder is chosen first; a choice
-    // with something to say is made once more, the same way, for its words in that language.
-    useLanguage(givenLanguage, data.folder);
-    if (Language::current() != Language::Id::Japanese &&
-        (!data.note.isEmpty() || !data.refusal.isEmpty()))
-        data = chooseDataFolder();
-    if (data.folder.isEmpty())
-        return refuseToStart(data.refusal);
-    QDir::setCurrent(data.folder);
-
-    // A device on the command line is a path from where the program was started.
-    if (!adapterOptions.port.isEmpty() && !TcpSerialControl::isAddress(adapterOptions.port) &&
-        adapterOptions.port.contains(QLatin1Char('/')))
-        adapterOptions.port = QDir::cleanPath(absolute(adapterOptions.port));
-    const AdapterAtStart::Choice adapter = AdapterAtStart::choose(adapterOptions, data.folder);
-    if (!adapter.refusal.isEmpty()) {
-        std::fprintf(stderr, "korvel: %s\n", qPrintable(adapter.refusal));
-        return 2;
-    }
-    if (!adapter.warning.isEmpty())
-        std::fprintf(stderr, "korvel: %s\n", qPrintable(adapter.warning));
+    RunChoices run;
+    if (const std::optional<int> status = chooseForRun(parser, options, run))
+        return *status;
+    if (run.data.folder.isEmpty())
+        return refuseToStart(run.data.refusal);
+    const DataFolderChoice& data = run.data;
+    const AdapterAtStart::Choice& adapter = run.adapter;
     const QString portDevice = adapter.device;
-
-    std::unique_ptr<LinkTrace> trace;
-    if (parser.isSet(traceOption)) {
-        trace = std::make_unique<LinkTrace>();
-        if (!trace->open(absolute(parser.value(traceOption)))) {
-            std::fprintf(stderr, "korvel: cannot write the trace file %s\n",
-                         qPrintable(parser.value(traceOption)));
-            return 1;
-        }
-    }
+    std::unique_ptr<LinkTrace>& trace = run.trace;
 
     ScreenFonts::registerSubstitutions();
     // What cannot be used is named once, on the title screen, in the language chosen.

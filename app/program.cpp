@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include "app/adapter_line.h"
 #include "app/screen_catalogue.h"
-#include "link/qt_serial_control.h"
-#include "link/tcp_serial_control.h"
 #include "shell/navigator.h"
 #include "shell/program_end.h"
 #include "shell/screen.h"
@@ -63,19 +62,7 @@ PortChoice Program::portChoice() const {
 SerialControl* Program::makeLine(int portNumber) {
     if (m_setup.makePort)
         return m_setup.makePort(m_portOwner);
-    if (m_setup.portDevice.isEmpty() && portNumber == 0)
-        return new SimulatedVehicle(SimulatedVehicle::Options{}, m_portOwner);
-    if (TcpSerialControl::isAddress(m_setup.portDevice)) {
-        auto* adapter = new TcpSerialControl(m_portOwner);
-        adapter->setPortName(m_setup.portDevice);
-        return adapter;
-    }
-    auto* port = new QtSerialControl(m_portOwner);
-    if (m_setup.portDevice.isEmpty())
-        port->setPortNumber(portNumber);
-    else
-        port->setPortName(m_setup.portDevice);
-    return port;
+    return makeAdapterLine(m_setup.portDevice, portNumber, m_portOwner);
 }
 
 void Program::useLine(SerialControl* line) {

@@ -100,6 +100,7 @@ void ObdReader::readStatus(QList<EcuReport>& ecus) {
             if (bitmap > 0 && !anyOffers(m_statusSupport, bitmap))
                 break;
             const ServiceReply reply = everyEcu(CurrentData, bytes({bitmap}));
+            listRefusing(ecus, reply);
             for (const EcuAnswer& answer : reply.answers)
                 if (m_statusSupport[answer.ecuName].addAnswer(answer.data))
                     ecuOf(ecus, answer);
@@ -115,6 +116,7 @@ void ObdReader::readStatus(QList<EcuReport>& ecus) {
         if (!wanted)
             continue;
         const ServiceReply reply = everyEcu(CurrentData, bytes({pid}));
+        listRefusing(ecus, reply);
         for (const EcuAnswer& answer : reply.answers)
             ecuOf(ecus, answer).takeAnswer(answer.data);
         if (pid == 0x01)
@@ -125,6 +127,7 @@ void ObdReader::readStatus(QList<EcuReport>& ecus) {
 void ObdReader::readInformation(QList<EcuReport>& ecus) {
     QHash<QString, SupportedPids> support;
     const ServiceReply offered = everyEcu(VehicleInfo, bytes({0x00}));
+    listRefusing(ecus, offered);
     for (const EcuAnswer& answer : offered.answers)
         if (support[answer.ecuName].addAnswer(answer.data))
             ecuOf(ecus, answer);
@@ -146,6 +149,7 @@ void ObdReader::readInformation(QList<EcuReport>& ecus) {
 void ObdReader::readCodes(QList<EcuReport>& ecus, const ReportCode::MakeTexts& makeTexts) {
     for (const CodeService& codes : CodeServices) {
         const ServiceReply reply = everyEcu(codes.service, QByteArray());
+        listRefusing(ecus, reply);
         const auto answered = byEcu(reply);
         for (EcuReport& ecu : ecus) {
             // An ECU silent this time: what it said before is no longer known.
@@ -303,6 +307,16 @@ void ObdReader::noteGap(const char* what, const ServiceReply& reply) {
 bool ObdReader::anyOffers(const QHash<QString, SupportedPids>& support, int number) const {
     return std::any_of(support.begin(), support.end(),
                        [number](const SupportedPids& pids) { return pids.contains(number); });
+}
+
+void ObdReader::listRefusing(QList<EcuReport>& ecus, const ServiceReply& reply) {
+    // Asked at its address, the engine ECU is the one that refused: it is there, and its lists
+    // say what it did not give.
+    if (reply.outcome == ServiceReply::Outcome::Refused && m_addressing == Addressing::EngineOnly) {
+        EcuAnswer engine;
+        engine.ecuName = m_link.engineName();
+        ecuOf(ecus, engine);
+    }
 }
 
 EcuReport& ObdReader::ecuOf(QList<EcuReport>& ecus, const EcuAnswer& answer) {

@@ -86,6 +86,8 @@ private:
     void noteGap(const char* what, const ServiceReply& reply);
     bool anyOffers(const QHash<QString, SupportedPids>& support, int number) const;
     EcuReport& ecuOf(QList<EcuReport>& ecus, const EcuAnswer& answer);
+    // An ECU that refused is listed too.
+    void listRefusing(QList<EcuReport>& ecus, const ServiceReply& reply);
 
     EcuLink& m_link;
     Addressing m_addressing = Addressing::Unknown;

@@ -43,7 +43,8 @@ QString Elm327Adapter::engineName() const {
             .arg(session.engineId(), session.bus() == Elm327Session::Bus::Can29 ? 8 : 3, 16,
                  QLatin1Char('0'))
             .toUpper();
-    return QStringLiteral("%1h").arg(session.klineEcu(), 2, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("%1h").arg(
+        QStringLiteral("%1").arg(session.klineEcu(), 2, 16, QLatin1Char('0')).toUpper());
 }
 
 quint32 Elm327Adapter::engineAddress() const {

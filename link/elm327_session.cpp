@@ -208,7 +208,8 @@ QList<Elm327Session::EcuMessage> Elm327Session::ecuMessages(const QStringList& l
         const int headerBytes = (quint8(frame->at(0)) & 0x3F) == 0 ? 4 : 3;
         const quint8 sender = quint8(frame->at(2));
         messages.append({sender,
-                         QStringLiteral("%1h").arg(sender, 2, 16, QLatin1Char('0')).toUpper(),
+                         QStringLiteral("%1h").arg(
+                             QStringLiteral("%1").arg(sender, 2, 16, QLatin1Char('0')).toUpper()),
                          frame->mid(headerBytes, frame->size() - headerBytes - 1)});
     }
     return messages;

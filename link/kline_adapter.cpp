@@ -504,9 +504,11 @@ ServiceReply KLineAdapter::askAll(const ServiceRequest& request) {
         if (message.isEmpty() || quint8(message[0]) != request.service + 0x40)
             continue;
         reply.outcome = ServiceReply::Outcome::Answered;
-        reply.answers.append({sender,
-                              QStringLiteral("%1h").arg(sender, 2, 16, QLatin1Char('0')).toUpper(),
-                              message});
+        reply.answers.append(
+            {sender,
+             QStringLiteral("%1h").arg(
+                 QStringLiteral("%1").arg(sender, 2, 16, QLatin1Char('0')).toUpper()),
+             message});
     }
     return reply;
 }
