@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 // A text of the monitor tables in the language in use.
@@ -191,6 +193,12 @@ void MonitorScreen::runMonitorLoop() {
     link.ReadSupport00();
     link.ReadSupportB0();
     link.ReadSupportE0();
+    // A car that offers none of the screen's items (another make's ECU) would leave every box
+    // empty without a word: the bottom line says why, once, until the next start.
+    m_noneOffered = std::none_of(m_def.rows.begin(), m_def.rows.end(), [&](const MonitorRow& row) {
+        return link.supportFlag(row.pid) == 1;
+    });
+    showOwnLine();
     for (;;) {
         bool sent = false;
         for (const MonitorRow& row : m_def.rows) {
@@ -288,10 +296,19 @@ void MonitorScreen::applyLamps(const MonitorRow& row, const ReplyBytes& reply) {
     }
 }
 
+void MonitorScreen::showOwnLine() {
+    const QString text = joinMessages(
+        {m_noneOffered ? tr("この車のＥＣＵはこの画面の項目に対応していません（対応ＰＩＤなし）。"
+                            "「 Ｆ ２ 」キーで停止してください")
+                       : QString(),
+         m_noAnalogSaid ? LinkMessages::noAnalogInputsMessage(link().adapterName()) : QString()});
+    setBottomText(text.isEmpty() ? keyChoiceGuidance() : text);
+}
+
 void MonitorScreen::showAnalogInputs() {
     if (m_noAnalogSaid) {
         m_noAnalogSaid = false;
-        setBottomText(keyChoiceGuidance());
+        showOwnLine();
     }
     const auto& rx = link().RxData;
     for (int c = 1; c <= 4; ++c) {
@@ -308,6 +325,6 @@ void MonitorScreen::showNoAnalogInputs() {
         TextFit::setText(m_analog[c], QStringLiteral("-"));
     if (!m_noAnalogSaid) {
         m_noAnalogSaid = true;
-        setBottomText(LinkMessages::noAnalogInputsMessage(link().adapterName()));
+        showOwnLine();
     }
 }

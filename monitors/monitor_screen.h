@@ -45,6 +45,8 @@ private:
     void applyLamps(const MonitorRow& row, const ReplyBytes& reply);
     void showAnalogInputs();
     void showNoAnalogInputs();
+    // The screen's own bottom line: what the car does not offer, else the guidance.
+    void showOwnLine();
 
     const MonitorDefinition& m_def;
     QHash<int, CBLevel*> m_levels;
@@ -54,5 +56,6 @@ private:
     QHash<const LampDef*, QLabel*> m_lamps;
     QLabel* m_analog[5] = {};
     bool m_noAnalogSaid = false;
+    bool m_noneOffered = false; // the ECU supports none of the rows' PIDs
     QLabel* m_captions[5] = {}; // Image14 items 0-4 (3 unused)
 };

@@ -287,6 +287,53 @@ private Q_SLOTS:
         QCOMPARE(occurrences(m_fake->writtenBytes(), EcuLink::endCommand()), 1);
     }
 
+    // A car that offers none of a screen's items (every row's PID unsupported) is told so on
+    // the bottom line, in both languages' words; one item offered is enough to say nothing.
+    void bottomLineSaysWhenNothingIsOffered_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QList<int>>("supported");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("engine, nothing") << "Form16" << QList<int>{} << true;
+        QTest::newRow("engine, coolant") << "Form16" << QList<int>{0x05} << false;
+        QTest::newRow("analog panel, no PID") << "Form15" << QList<int>{} << true;
+        QTest::newRow("trc, only a PID it has no row for") << "Form56" << QList<int>{0x1C} << true;
+        QTest::newRow("trc, its status") << "Form56" << QList<int>{0xB3} << false;
+        QTest::newRow("cruise, nothing") << "Form61" << QList<int>{} << true;
+    }
+    void bottomLineSaysWhenNothingIsOffered() {
+        QFETCH(QString, screen);
+        QFETCH(QList<int>, supported);
+        QFETCH(bool, said);
+        open(screen);
+        scriptAdapter(supported);
+        for (int pid : supported)
+            m_fake->answer(EcuLink::requestFrame(pid), reply(pid, QByteArray(6, '\x10')));
+        const QString none =
+            MonitorScreen::tr("この車のＥＣＵはこの画面の項目に対応していません"
+                              "（対応ＰＩＤなし）。「 Ｆ ２ 」キーで停止してください");
+        const QLabel* bottom = nav().current()->bottomLine();
+        // Asked while the loop runs, after the bitmaps' answers: at the first pass's request,
+        // or, with nothing to send, once the line has changed.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            const bool passed = said ? bottom->text().contains(none)
+                                     : occurrences(m_fake->writtenBytes(),
+                                                   EcuLink::requestFrame(supported.last())) >= 2;
+            if (passed && monitor()->RunState == 1) {
+                poll.stop();
+                QCOMPARE(bottom->text().contains(none), said);
+                press(Qt::Key_F2);
+            }
+        });
+        poll.start(2);
+        QTimer::singleShot(20000, this, [&] {
+            if (monitor()->RunState == 1)
+                press(Qt::Key_F2);
+        });
+        press(Qt::Key_F1);
+        QVERIFY2(!poll.isActive(), qPrintable(bottom->text()));
+    }
+
     // A reply that cannot carry a display's bytes leaves that display as the reply before it
     // left it: first `first` (three times), then `second`.
     void laterReplyKeepsWhatItCannotWrite_data() {
