@@ -116,6 +116,33 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
 </context>
 <context>
+    <name>FreezeFrameScreen</name>
+    <message>
+        <source>フリーズフレーム（エンジン ＥＣＵ）</source>
+        <translation>Freeze frame (engine ECU)</translation>
+    </message>
+    <message>
+        <source>フリーズフレーム 0（ECU %1）</source>
+        <translation>Freeze frame 0 (ECU %1)</translation>
+    </message>
+    <message>
+        <source>ＥＣＵがフリーズフレームに応答しません</source>
+        <translation>The ECU does not answer for its freeze frame</translation>
+    </message>
+    <message>
+        <source>フリーズフレームは記録されていません</source>
+        <translation>No freeze frame stored</translation>
+    </message>
+    <message>
+        <source>記録したコード</source>
+        <translation>Code that stored it</translation>
+    </message>
+    <message>
+        <source>メーカー固有コード</source>
+        <translation>Manufacturer-specific code</translation>
+    </message>
+</context>
+<context>
     <name>GenericCodeTexts</name>
     <message>
         <source>燃料量レギュレーター制御回路/断線</source>
@@ -3914,6 +3941,44 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
 </context>
 <context>
+    <name>LiveDataRecording</name>
+    <message>
+        <source>時間 (s)</source>
+        <translation>time (s)</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDataScreen</name>
+    <message>
+        <source>ライブデータ（エンジン ＥＣＵ）</source>
+        <translation>Live data (engine ECU)</translation>
+    </message>
+    <message>
+        <source>記録ファイルを作成できません: %1（%2）</source>
+        <translation>Cannot create the recording %1 (%2). Press F3 to try again</translation>
+    </message>
+    <message>
+        <source>記録を書き込めません: %1（%2）</source>
+        <translation>Cannot write the recording %1 (%2): it stopped. Press F3 to start another</translation>
+    </message>
+    <message>
+        <source>記録しました: %1（%2 行）</source>
+        <translation>Recorded: %1 (%2 rows)</translation>
+    </message>
+    <message>
+        <source>応答なし</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>ＥＣＵが対応する PID を返しません</source>
+        <translation>The ECU reports no supported PID</translation>
+    </message>
+    <message>
+        <source>記録中: %1（%2 行）</source>
+        <translation>Recording: %1 (%2 rows)</translation>
+    </message>
+</context>
+<context>
     <name>LogFile</name>
     <message>
         <source>ディスクに空きがありません</source>
@@ -3984,6 +4049,13 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     <message>
         <source> ［%1］</source>
         <translation> [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorScreen</name>
+    <message>
+        <source>この車のＥＣＵはこの画面の項目に対応していません（対応ＰＩＤなし）。「 Ｆ ２ 」キーで停止してください</source>
+        <translation>The car's ECU supports none of this screen's items (no supported PID). Press F2 to stop</translation>
     </message>
 </context>
 <context>
@@ -4549,6 +4621,69 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
 </context>
 <context>
+    <name>ObdCodesScreen</name>
+    <message>
+        <source>故障コード（記録・保留・永久、全 ＥＣＵ）</source>
+        <translation>Trouble codes (stored, pending, permanent; every ECU)</translation>
+    </message>
+    <message>
+        <source>全 ＥＣＵ の故障コードを消去しますか？</source>
+        <translation>Clear the trouble codes of every ECU?</translation>
+    </message>
+    <message>
+        <source>記録・保留コードといっしょに、次のデータも消去されます:</source>
+        <translation>Along with the stored and pending codes, this also erases:</translation>
+    </message>
+    <message>
+        <source>フリーズフレーム、レディネス（モニターの完了状態）、</source>
+        <translation>the freeze frames, the readiness (which monitors completed),</translation>
+    </message>
+    <message>
+        <source>コード消去後の走行距離・時間・暖機回数</source>
+        <translation>the distance, time and warm-ups since codes cleared</translation>
+    </message>
+    <message>
+        <source>消去する:「 Ｆ ３ 」キー&#x3000;&#x3000;やめる:「 Ｆ ５ 」キー</source>
+        <translation>Clear: F3     Cancel: F5</translation>
+    </message>
+    <message>
+        <source>消去するには「 Ｆ ３ 」キー、やめるには「 Ｆ ５ 」キーを押してください</source>
+        <translation>Press F3 to clear the codes, or F5 to cancel</translation>
+    </message>
+    <message>
+        <source>%1（TOYOTA：メーカー固有コードの説明あり）</source>
+        <translation>%1 (TOYOTA: manufacturer-specific codes described)</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>不明（メーカー固有コードは説明なし）</source>
+        <translation>Unknown (manufacturer-specific codes not described)</translation>
+    </message>
+    <message>
+        <source>故障コードを消去しました（ECU %1）</source>
+        <translation>Trouble codes cleared (ECU %1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ＥＣＵが消去を拒否しました（%1）</source>
+        <translation>The ECU refused to clear the codes (%1)</translation>
+    </message>
+    <message>
+        <source>。エンジン停止・イグニッションＯＮで「 Ｆ ３ 」キーを押し、再度消去してください</source>
+        <translation>. Stop the engine, turn the ignition ON, then press F3 to clear again</translation>
+    </message>
+    <message>
+        <source>ＥＣＵから消去の応答がありません。故障コードを読み直して結果を表示します</source>
+        <translation>The ECU did not confirm the clear. Reading the codes again to show whether they were cleared</translation>
+    </message>
+</context>
+<context>
     <name>ObdEnumerations</name>
     <message>
         <source>OBD-II (カリフォルニア州 ARB)</source>
@@ -4793,6 +4928,71 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     <message>
         <source>診断のためポンプ作動</source>
         <translation>Pump commanded on for diagnostics</translation>
+    </message>
+</context>
+<context>
+    <name>ObdListView</name>
+    <message>
+        <source>%1～%2 行目／全 %3 行（↑↓ PageUp PageDown）</source>
+        <translation>Lines %1-%2 of %3 (Up, Down, PageUp, PageDown)</translation>
+    </message>
+</context>
+<context>
+    <name>ObdReader</name>
+    <message>
+        <source>記録コード (03)</source>
+        <translation>Stored codes (03)</translation>
+    </message>
+    <message>
+        <source>保留コード (07)</source>
+        <translation>Pending codes (07)</translation>
+    </message>
+    <message>
+        <source>永久コード (0A)</source>
+        <translation>Permanent codes (0A)</translation>
+    </message>
+    <message>
+        <source>アダプターが扱えません</source>
+        <translation>not possible with this adapter</translation>
+    </message>
+    <message>
+        <source>応答なし</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>対応 PID (01 00)</source>
+        <translation>Supported PIDs (01 00)</translation>
+    </message>
+    <message>
+        <source>レディネス (01 01)</source>
+        <translation>Readiness (01 01)</translation>
+    </message>
+    <message>
+        <source>車両情報 (09)</source>
+        <translation>Vehicle information (09)</translation>
+    </message>
+    <message>
+        <source>車台番号 (09 02)</source>
+        <translation>VIN (09 02)</translation>
+    </message>
+    <message>
+        <source>フリーズフレーム (02)</source>
+        <translation>Freeze frame (02)</translation>
+    </message>
+</context>
+<context>
+    <name>ObdScreen</name>
+    <message>
+        <source>ＥＣＵが応答しない項目: %1</source>
+        <translation>Not answered by any ECU: %1</translation>
+    </message>
+    <message>
+        <source>%1 ほか%2件</source>
+        <translation>%1 and %2 more</translation>
     </message>
 </context>
 <context>
@@ -5800,6 +6000,13 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
 </context>
 <context>
+    <name>ReportCommand</name>
+    <message>
+        <source>内蔵のシミュレーション車両</source>
+        <translation>The built-in simulated vehicle</translation>
+    </message>
+</context>
+<context>
     <name>ReportHtmlWriter</name>
     <message>
         <source>ja</source>
@@ -5908,6 +6115,10 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     <message>
         <source>応答した ECU はありません</source>
         <translation>No ECU answered</translation>
+    </message>
+    <message>
+        <source>ECU がモニターの状態を返しません</source>
+        <translation>The ECU does not report its monitors</translation>
     </message>
 </context>
 <context>
@@ -6935,6 +7146,13 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     <message>
         <source> B2799 ｲﾓﾋﾞﾗｲｻﾞｰ 2線式別体</source>
         <translation> B2799 Immobilizer: 2-wire type, separate unit</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleScreen</name>
+    <message>
+        <source>車両情報とレディネス（全 ＥＣＵ）</source>
+        <translation>Vehicle information and readiness (every ECU)</translation>
     </message>
 </context>
 </TS>
