@@ -16,6 +16,7 @@
 #include "bench/elm_bench.h"
 #include "bench/logging_bench.h"
 #include "bench/flood_bench.h"
+#include "bench/grouped_bench.h"
 #include "bench/memory_bench.h"
 #include "bench/monitor_bench.h"
 #include "link/ecu_link.h"
@@ -236,7 +237,7 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral("path"), QStringLiteral(KORVEL_SIM_PATH));
     const QCommandLineOption onlyOption(
         QStringLiteral("only"),
-        QStringLiteral("Run one part only: memory, link, elm, flood, monitors or logging."),
+        QStringLiteral("Run one part only: memory, link, elm, grouped, flood, monitors or logging."),
         QStringLiteral("part"));
     const QCommandLineOption verboseOption(
         QStringLiteral("verbose"), QStringLiteral("List stray and slow repaints of the monitors."));
@@ -245,11 +246,13 @@ int main(int argc, char* argv[]) {
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
     const QString only = parser.value(onlyOption);
     const QStringList parts{QStringLiteral("memory"),   QStringLiteral("link"),
-                            QStringLiteral("elm"),      QStringLiteral("flood"),
+                            QStringLiteral("elm"),      QStringLiteral("grouped"),
+                            QStringLiteral("flood"),
                             QStringLiteral("monitors"), QStringLiteral("logging")};
     if (!only.isEmpty() && !parts.contains(only)) {
         std::fprintf(stderr,
-                     "korvel-bench: --only takes memory, link, elm, flood, monitors or logging\n");
+                     "korvel-bench: --only takes memory, link, elm, grouped, flood, monitors or "
+                     "logging\n");
         return 2;
     }
     auto runs = [&](const char* part) { return only.isEmpty() || only == QLatin1String(part); };
@@ -281,6 +284,13 @@ int main(int argc, char* argv[]) {
         if (only.isEmpty())
             std::printf("\n");
         allMet = ElmBench::printTable(ElmBench::run(parser.value(simOption), seconds), seconds) &&
+                 allMet;
+    }
+    if (runs("grouped")) {
+        if (only.isEmpty())
+            std::printf("\n");
+        allMet = GroupedBench::printTable(GroupedBench::run(parser.value(simOption), seconds),
+                                          seconds) &&
                  allMet;
     }
     if (runs("flood")) {

@@ -67,6 +67,7 @@ void LiveDataScreen::readLoop() {
     m_readings.clear();
     m_missing.clear();
     m_pids = reader().readLivePids();
+    reader().pollInOrder(m_pids);
     showList();
     if (std::exchange(m_recordFromStart, false))
         startRecording();

@@ -200,17 +200,36 @@ QList<int> ObdReader::readLivePids() {
     return pids;
 }
 
+void ObdReader::pollInOrder(const QList<int>& pids) {
+    QList<std::uint8_t> plan;
+    for (const int pid : pids)
+        plan << std::uint8_t(pid);
+    m_link.setPollingList(plan);
+}
+
 std::optional<PidReading> ObdReader::readPid(int pid, Gap* gap) {
-    const ServiceReply reply = engine(CurrentData, bytes({pid}));
-    for (const EcuAnswer& answer : reply.answers)
-        if (answer.data.size() >= 2 && std::uint8_t(answer.data[1]) == pid)
-            if (const std::optional<PidReading> reading = PidDecoder::fromAnswer(answer.data))
-                return reading;
-    if (gap)
-        *gap = Gap{QStringLiteral("PID %1").arg(pid, 2, 16, QLatin1Char('0')).toUpper(),
-                   reply.outcome == ServiceReply::Outcome::Answered ? ServiceReply::Outcome::NoData
-                                                                    : reply.outcome,
-                   reply.refusal};
+    // The link's PID path: where the adapter can, it asks the polled PIDs several a request.
+    const LinkReply reply = m_link.ReadPid(std::uint8_t(pid));
+    // The engine's frame as the program's receive buffer holds it: three header bytes, the
+    // message, the checksum.
+    const QByteArray message =
+        reply.frame.size() > 4 ? reply.frame.mid(3, reply.frame.size() - 4) : QByteArray();
+    if (reply && message.size() >= 2 && std::uint8_t(message[1]) == pid)
+        if (const std::optional<PidReading> reading = PidDecoder::fromAnswer(message))
+            return reading;
+    if (gap) {
+        ServiceReply::Outcome outcome = ServiceReply::Outcome::NoData;
+        int refusal = 0;
+        if (reply.status == LinkReply::Status::Refused) {
+            outcome = ServiceReply::Outcome::Refused;
+            if (message.size() >= 3 && std::uint8_t(message[0]) == 0x7F)
+                refusal = std::uint8_t(message[2]);
+        } else if (reply.status == LinkReply::Status::Unavailable) {
+            outcome = ServiceReply::Outcome::Unavailable;
+        }
+        *gap = Gap{QStringLiteral("PID %1").arg(pid, 2, 16, QLatin1Char('0')).toUpper(), outcome,
+                   refusal};
+    }
     return std::nullopt;
 }
 

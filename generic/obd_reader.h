@@ -67,6 +67,8 @@ public:
     // The service-01 PIDs it supports, the bitmaps 00, 20 ... C0 followed as far as it offers
     // them; the bitmaps themselves left out.
     QList<int> readLivePids();
+    // The PIDs the next reads take in turn: the link may ask several in one request.
+    void pollInOrder(const QList<int>& pids);
     // One PID's value; none when it was not answered (`gap` says why).
     std::optional<PidReading> readPid(int pid, Gap* gap = nullptr);
     // Freeze frame 0: the code that stored it and every PID it holds.

@@ -35,6 +35,8 @@ public:
     virtual bool hasAnalogInputs() const { return false; }
     // Whether it answers commands of its own (start, end, analog) whose answers are counted.
     virtual bool answersOwnCommands() const { return false; }
+    // Whether several service-01 PIDs may go in one request (ISO 15765-4 allows six).
+    virtual bool groupsPids() const { return false; }
     // The engine ECU as the operator reads it ("13h", "7E8").
     virtual QString engineName() const = 0;
     virtual quint32 engineAddress() const = 0;

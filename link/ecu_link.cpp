@@ -31,8 +31,11 @@ const SupportBitmap SupportBitmaps[] = {
 // asks `request` of the engine: the catalogue's row for a PID, so that its name and bytes are
 // the catalogue's.
 Request engineRequest(const ServiceRequest& request) {
-    if (request.service == 0x01 && request.data.size() == 1)
-        return RequestTable::pid(quint8(request.data[0]));
+    if (request.service == 0x01 && request.data.size() == 1) {
+        Request row = RequestTable::pid(quint8(request.data[0]));
+        row.answerBytes = request.answerBytes;
+        return row;
+    }
     const QByteArray data = QByteArray(1, char(request.service)) + request.data;
     Request row;
     row.name = QStringLiteral("Service%1").arg(request.service, 2, 16, QLatin1Char('0')).toUpper();
@@ -41,6 +44,8 @@ Request engineRequest(const ServiceRequest& request) {
     row.collect = Request::Collect::Frame;
     row.answer = Request::Answer::ServiceReply;
     row.service = request.service;
+    row.answerBytes = request.answerBytes;
+    row.saysConditions = false;
     return row;
 }
 
@@ -103,6 +108,7 @@ void EcuLink::setAdapterChoice(AdapterChoice choice) {
 // The adapter is forgotten: the next session looks for one again.
 void EcuLink::dropAdapter() {
     m_adapter.reset();
+    forgetEngine();
     if (LinkTrace* trace = m_context.trace())
         trace->setTextMode(false);
 }
@@ -191,6 +197,7 @@ LinkReply EcuLink::receive(const LinkContext::ReceiveState& what) {
                 continue;
             }
             m_adapter = std::move(other);
+            forgetEngine();
             startAdapterSession();
             m_adapter->transmit(last);
         }
@@ -232,6 +239,8 @@ void EcuLink::startAdapterSession() {
 
 void EcuLink::EndEcuSession() {
     abortWaits(LinkStopped::Reason::StopRequested);
+    m_grouping.plan.clear();
+    m_grouping.answers.clear();
     if (!m_adapter) {
         // Stopped while still looking for the adapter: there is no session to end.
         m_context.note(QStringLiteral("stop sequence ended: no adapter found yet"));
@@ -315,8 +324,131 @@ ServiceReply EcuLink::ask(const ServiceRequest& request, bool answers) {
 
 // ---- request catalogue -------------------------------------------------------------
 
+// ---- several PIDs per request ------------------------------------------------------
+
+void EcuLink::setPollingList(const QList<std::uint8_t>& pids) {
+    m_grouping.plan = pids;
+    m_grouping.answers.clear();
+}
+
+void EcuLink::forgetEngine() {
+    m_grouping.support = Grouping::Support::Unknown;
+    m_grouping.failures = 0;
+    m_grouping.valueBytes.clear();
+    m_grouping.answers.clear();
+}
+
+QList<std::uint8_t> EcuLink::groupFrom(std::uint8_t pid) const {
+    QList<std::uint8_t> group{pid};
+    const Grouping& g = m_grouping;
+    if (!g.enabled || g.support == Grouping::Support::No || !m_adapter ||
+        !m_adapter->groupsPids() || !g.valueBytes.contains(pid))
+        return group;
+    // In the screen's order after it; a PID whose length is not known yet is asked alone
+    // first (its answer tells), and a support bitmap is never mixed with values.
+    constexpr int MaxPids = 6;
+    const auto isBitmap = [](std::uint8_t p) { return p % 0x20 == 0; };
+    for (qsizetype i = g.plan.indexOf(pid) + 1;
+         i > 0 && i < g.plan.size() && group.size() < MaxPids; ++i) {
+        const std::uint8_t next = g.plan[i];
+        if (!g.valueBytes.contains(next) || isBitmap(next) || group.contains(next))
+            break;
+        group << next;
+    }
+    if (isBitmap(pid))
+        group = {pid};
+    return group;
+}
+
+bool EcuLink::readGroup(const QList<std::uint8_t>& pids) {
+    Grouping& g = m_grouping;
+    ServiceRequest grouped;
+    grouped.answerBytes = 1;
+    for (const std::uint8_t pid : pids) {
+        grouped.data.append(char(pid));
+        grouped.answerBytes += 1 + g.valueBytes.value(pid);
+    }
+    const ServiceReply reply = ask(grouped, true);
+    if (reply.outcome == ServiceReply::Outcome::Stopped ||
+        reply.outcome == ServiceReply::Outcome::LineLost)
+        throw LinkStopped{reply.stopReason};
+    const QByteArray message = reply.answers.isEmpty() ? QByteArray() : reply.answers.first().data;
+    // The message: 41h, then each PID the ECU has with its value, in the order asked.
+    QHash<std::uint8_t, QByteArray> taken;
+    int at = 1;
+    bool whole = !message.isEmpty();
+    for (const std::uint8_t pid : pids) {
+        const int length = g.valueBytes.value(pid);
+        if (at < message.size() && quint8(message[at]) == pid &&
+            at + 1 + length <= message.size()) {
+            taken.insert(pid, RequestTable::withChecksum(QByteArray(1, char(0x80 + 2 + length)) +
+                                                         QByteArray::fromHex("F013") + char(0x41) +
+                                                         message.mid(at, 1 + length)));
+            at += 1 + length;
+        } else {
+            taken.insert(pid, QByteArray());
+        }
+    }
+    whole = whole && at == message.size();
+    const bool firstOnly = whole && taken.value(pids.first()).size() > 0 &&
+                           std::all_of(pids.cbegin() + 1, pids.cend(),
+                                       [&](std::uint8_t p) { return taken.value(p).isEmpty(); });
+    if (!whole || firstOnly) {
+        // Not answered as a group: the PIDs go one a request. An ECU that never answered one
+        // (NO DATA, a refusal, the first PID alone) does not get another; an answer that could
+        // not be read (its length not what the single answers showed) is given a second try.
+        const bool never = g.support != Grouping::Support::Yes &&
+                           (firstOnly || reply.outcome != ServiceReply::Outcome::Answered);
+        if (never || ++g.failures >= 2) {
+            g.support = Grouping::Support::No;
+            m_context.note(firstOnly ? QStringLiteral("grouped requests: the engine answers only "
+                                                      "the first PID; one PID a request from now")
+                                     : QStringLiteral("grouped requests: not answered as a group; "
+                                                      "one PID a request from now"));
+        }
+        if (firstOnly) {
+            g.answers = taken;
+            return true;
+        }
+        return false;
+    }
+    if (g.support != Grouping::Support::Yes)
+        m_context.note(QStringLiteral("grouped requests: the engine answers %1 PIDs a request")
+                           .arg(pids.size()));
+    g.support = Grouping::Support::Yes;
+    g.answers = taken;
+    return true;
+}
+
 LinkReply EcuLink::ReadPid(std::uint8_t pid) {
-    const ServiceReply reply = ask({0x01, QByteArray(1, char(pid))}, false);
+    Grouping& g = m_grouping;
+    // The answer of the group just asked, as if this PID had been asked alone.
+    if (const auto it = g.answers.constFind(pid); it != g.answers.cend()) {
+        const QByteArray frame = *it;
+        g.answers.erase(it);
+        if (!frame.isEmpty()) {
+            m_context.storeFrame(frame);
+            m_context.answered(&RequestTable::pid(pid));
+            return {LinkReply::Status::Answered, frame};
+        }
+        // Left out of the group's answer: asked alone, which tells what it is.
+        return readAlone(pid);
+    }
+    g.answers.clear();
+    const QList<std::uint8_t> group = groupFrom(pid);
+    if (group.size() > 1 && readGroup(group))
+        return ReadPid(pid);
+    return readAlone(pid);
+}
+
+LinkReply EcuLink::readAlone(std::uint8_t pid) {
+    ServiceRequest single{0x01, QByteArray(1, char(pid))};
+    // Its length, once an answer has shown it: an adapter that counts frames waits for all.
+    if (const auto it = m_grouping.valueBytes.constFind(pid); it != m_grouping.valueBytes.cend())
+        single.answerBytes = 2 + *it;
+    const ServiceReply reply = ask(single, false);
+    if (reply.outcome == ServiceReply::Outcome::Answered && reply.frames.size() >= 6)
+        m_grouping.valueBytes.insert(pid, int(reply.frames.size()) - 6);
     switch (reply.outcome) {
     case ServiceReply::Outcome::Answered:
         return {LinkReply::Status::Answered, reply.frames};

@@ -7,6 +7,8 @@
 #include "link/request_table.h"
 #include "link/service_request.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -105,6 +107,14 @@ public:
     // have been started. Never throws.
     ServiceReply request(const ServiceRequest& request);
 
+    // The PIDs a screen reads in each pass, in its order. Where the adapter can ask several
+    // PIDs in one request (ISO 15765-4: up to six), they are asked together and each read is
+    // answered from that answer, exactly as if it had been asked alone. Empty (the default):
+    // one PID a request. A session's end forgets it.
+    void setPollingList(const QList<std::uint8_t>& pids);
+    // Several PIDs a request where the adapter can (on unless turned off, to measure).
+    void setGrouping(bool on) { m_grouping.enabled = on; }
+
     // ---- request catalogue ----------------------------------------------------------
     // Sends the frame and waits for the frame that answers it (source 13h, service 41h, the
     // same PID, a correct checksum); anything else on the line is dropped. The answer is
@@ -195,6 +205,14 @@ private:
     // The request API's one path: `answers` also sorts the engine's frames into its answer
     // messages (the catalogue's PID reads need only the frames, in RxData).
     ServiceReply ask(const ServiceRequest& request, bool answers);
+    LinkReply readAlone(std::uint8_t pid);
+    // The PIDs to ask with `pid`: it and those after it in the polling list, as many as fit.
+    QList<std::uint8_t> groupFrom(std::uint8_t pid) const;
+    // Asks `pids` in one request and keeps each PID's answer; false when the ECU did not
+    // answer them as a group (then they are asked one at a time).
+    bool readGroup(const QList<std::uint8_t>& pids);
+    // The engine ECU changed: what was learnt of it goes.
+    void forgetEngine();
     // The adapter found, or (asked before any was) the program's own, for this request.
     Adapter& adapter();
     void startAdapterSession();
@@ -205,4 +223,17 @@ private:
     AdapterDetection m_detection;
     std::unique_ptr<Adapter> m_adapter;
     std::unique_ptr<Adapter> m_fallback;
+
+    // Several PIDs per request: the screen's polling list, what the engine ECU is known to do,
+    // each PID's value length as single answers showed it, and the answers of the last group
+    // not yet read (a PID the group's answer left out: an empty frame).
+    struct Grouping {
+        enum class Support { Unknown, Yes, No };
+        bool enabled = true;
+        QList<std::uint8_t> plan;
+        Support support = Support::Unknown;
+        int failures = 0;
+        QHash<std::uint8_t, int> valueBytes;
+        QHash<std::uint8_t, QByteArray> answers;
+    } m_grouping;
 };

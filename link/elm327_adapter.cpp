@@ -313,15 +313,6 @@ LinkReply Elm327Adapter::receive(const LinkContext::ReceiveState& what) {
                 break;
             }
 
-            if (outcome.cut && request && session.countDigit() &&
-                session.requestText(*request) != session.requestText(*request, false)) {
-                // The answer count cut a longer answer short: asked again without it.
-                session.answersInSeveralFrames(*request);
-                l.note(QStringLiteral("answer in several frames: asked without the count"));
-                resendSoon(0);
-                break;
-            }
-
             bool pending = false;
             FrameAssembler frames;
             frames.begin(FrameAssembler::Mode::LengthRule);
@@ -359,7 +350,7 @@ LinkReply Elm327Adapter::receive(const LinkContext::ReceiveState& what) {
                     break;
             }
             if (state.collectedFrames > 0 && outcome.word == Word::Data && !pending) {
-                if (!oneFrame && state.collectedFrames != state.frames)
+                if (!oneFrame && state.frames > 0 && state.collectedFrames != state.frames)
                     l.note(QStringLiteral("%1 of %2 frames: the answer decides")
                                .arg(state.collectedFrames)
                                .arg(state.frames));
@@ -370,6 +361,14 @@ LinkReply Elm327Adapter::receive(const LinkContext::ReceiveState& what) {
                 l.answered(what.request ? request : nullptr);
                 return {LinkReply::Status::Answered, answer};
             }
+            // The chip stopped at the number of frames asked for, before the answer's last:
+            // it is asked again without the number, and the answer's length learnt.
+            if (outcome.truncated && state.collectedFrames == 0 && !pending) {
+                l.note(QStringLiteral("the answer takes more frames than were counted"));
+                m_pendingOnce = request ? request->name : QString();
+                resendSoon(0);
+                continue;
+            }
             // Not the whole answer: it is asked for whole again, a little later each time.
             const int retryMs =
                 std::min(l.timing().resendMs, l.timing().elmRetryMs << std::min(m_wordStreak, 10));
@@ -379,7 +378,7 @@ LinkReply Elm327Adapter::receive(const LinkContext::ReceiveState& what) {
                 // A make-specific bitmap that a car lacks is no fault; a clear that gets no
                 // answer is told by its screen, which reads the codes again.
                 if ((!isSupportRequest(asked) || asked.pid == 0x00) &&
-                    asked.service != RequestTable::clearCodes().service)
+                    asked.service != RequestTable::clearCodes().service && asked.saysConditions)
                     l.messages().noData(asked);
                 return {LinkReply::Status::NoData, {}};
             case Word::Unknown:

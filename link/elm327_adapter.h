@@ -16,6 +16,7 @@ public:
     QString foundText() const override;
     QString engineName() const override;
     quint32 engineAddress() const override;
+    bool groupsPids() const override { return m_chip.session().onCan(); }
 
     Start startSession() override;
     void endSession() override;

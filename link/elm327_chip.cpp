@@ -5,6 +5,8 @@
 #include "link/link_trace.h"
 #include "link/serial_control.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace LinkMessages;
@@ -311,7 +313,15 @@ bool Elm327Chip::check(const QString& why) {
 void Elm327Chip::restarted(const QString& why, bool speedReset) {
     LinkContext& l = *m_link;
     l.note(QStringLiteral("the adapter restarted: ") + why);
-    l.messages().note(chipRestartedMessage(m_session->identity(), why));
+    // The chip's own word where it said one; otherwise what was found.
+    const bool word = why == QLatin1String("LV RESET") || why.startsWith(QLatin1String("ERR"));
+    const QString reason =
+        word ? why
+        : speedReset
+            ? QCoreApplication::translate("LinkMessages", "電源投入時の %1 bps に戻っていました")
+                  .arg(m_session->foundBaud())
+            : QCoreApplication::translate("LinkMessages", "設定が初期状態に戻っていました");
+    l.messages().note(chipRestartedMessage(m_session->identity(), reason));
     // A chip that restarts again and again (a supply that sags with every request) is set up
     // at a falling pace, not as fast as it restarts.
     if (m_restartClock.isValid() &&

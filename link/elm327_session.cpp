@@ -228,8 +228,15 @@ QByteArray Elm327Session::requestText(const Request& request, bool count) const 
     // One answer is expected of the one ECU addressed: the chip need not wait for others.
     const bool oneAnswer = request.answer == Request::Answer::PidReply ||
                            request.service == RequestTable::clearCodes().service;
-    if (m_countDigit && count && oneAnswer && !m_severalFrames.contains(request.name))
-        text += '1';
+    int frames = oneAnswer ? 1 : 0;
+    // ISO 15765: a single frame carries seven bytes; a first frame six, each further one seven.
+    // The chip counts frames, so an answer of several takes their number.
+    if (request.answerBytes > 0 && onCan())
+        frames = request.answerBytes <= 7 ? 1 : 1 + (request.answerBytes - 6 + 6) / 7;
+    if (frames > 1 && !m_longCount)
+        frames = 0;
+    if (m_countDigit && count && frames > 0 && frames <= 0xF)
+        text += QByteArray::number(frames, 16).toUpper();
     return text + '\r';
 }
 
@@ -286,32 +293,9 @@ Elm327Session::Outcome Elm327Session::interpret(const QStringList& lines,
         }
     }
     if (onCan() && !m_canHeaders) {
-        outcome.frames = framesOf(headerlessMessages(data), request);
-        // Its length, then fewer segments than that length needs.
-        int length = -1, segments = 0;
-        for (const QString& line : std::as_const(data)) {
-            if (line.size() == 3)
-                length = line.toInt(nullptr, 16), segments = 0;
-            else if (line.indexOf(QLatin1Char(':')) == 1 && length >= 0)
-                segments +=
-                    int(ElmText::hexBytes(line.mid(2).trimmed()).value_or(QByteArray()).size());
-        }
-        outcome.cut = length >= 0 && segments < length;
+        outcome.frames = framesOf(headerlessMessages(data, &outcome.truncated), request);
     } else if (onCan()) {
-        outcome.frames = canFrames(data, request);
-        // A first frame whose message never came whole.
-        QList<ElmText::CanLine> canLines;
-        QSet<quint32> begun;
-        for (const QString& line : std::as_const(data))
-            if (const auto parsed = ElmText::canLine(line, m_bus == Bus::Can29 ? 8 : 3)) {
-                canLines << *parsed;
-                if (!parsed->bytes.isEmpty() && quint8(parsed->bytes[0]) >> 4 == 0x1)
-                    begun.insert(parsed->id);
-            }
-        for (const ElmText::CanMessage& message : ElmText::canMessages(canLines))
-            if (message.data.size() > 7)
-                begun.remove(message.id);
-        outcome.cut = !begun.isEmpty();
+        outcome.frames = canFrames(data, request, &outcome.truncated);
     } else {
         for (const QString& line : std::as_const(data))
             outcome.frames += klineFrame(ElmText::hexBytes(line).value_or(QByteArray()));
@@ -337,17 +321,28 @@ QByteArray Elm327Session::klineFrame(const QByteArray& frame) const {
     return mine;
 }
 
-QByteArray Elm327Session::canFrames(const QStringList& lines, const Request& request) const {
+QByteArray Elm327Session::canFrames(const QStringList& lines, const Request& request,
+                                    bool* truncated) const {
     QList<ElmText::CanLine> canLines;
+    int firstFrames = 0;
     for (const QString& line : lines)
-        if (const auto parsed = ElmText::canLine(line, m_bus == Bus::Can29 ? 8 : 3))
+        if (const auto parsed = ElmText::canLine(line, m_bus == Bus::Can29 ? 8 : 3)) {
             canLines << *parsed;
-    return framesOf(ElmText::canMessages(canLines), request);
+            if (!parsed->bytes.isEmpty() && quint8(parsed->bytes[0]) >> 4 == 1)
+                ++firstFrames;
+        }
+    const QList<ElmText::CanMessage> messages = ElmText::canMessages(canLines);
+    int longMessages = 0;
+    for (const ElmText::CanMessage& message : messages)
+        longMessages += message.data.size() > 7 ? 1 : 0;
+    *truncated = firstFrames > longMessages;
+    return framesOf(messages, request);
 }
 
 // Without headers only the engine ECU's answers come through (the receive filter): a line of
 // data is a whole message; a longer one is its length in three digits, then its segments.
-QList<ElmText::CanMessage> Elm327Session::headerlessMessages(const QStringList& lines) const {
+QList<ElmText::CanMessage> Elm327Session::headerlessMessages(const QStringList& lines,
+                                                             bool* truncated) const {
     QList<ElmText::CanMessage> messages;
     int length = -1;
     QByteArray segments;
@@ -368,6 +363,7 @@ QList<ElmText::CanMessage> Elm327Session::headerlessMessages(const QStringList& 
             messages.append({m_engineId, *data});
         }
     }
+    *truncated = length >= 0;
     return messages;
 }
 

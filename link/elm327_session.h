@@ -5,7 +5,6 @@
 #include "link/request_table.h"
 
 #include <QByteArray>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -81,13 +80,14 @@ public:
     // v1.3; a clone without it answers '?', and then it is not used again).
     bool countDigit() const { return m_countDigit; }
     void dropCountDigit() { m_countDigit = false; }
-    // The answer count counts lines: an answer of several CAN frames (a PID of more than five
-    // bytes) is cut after its first. Such a request is sent without the count from then on.
-    void answersInSeveralFrames(const Request& request) { m_severalFrames.insert(request.name); }
+    // Answers of several frames are asked without the count (the chip counted them otherwise
+    // than the frames they took).
+    void dropLongCount() { m_longCount = false; }
     // The request as it goes to this bus: on CAN the stored codes are service 03h.
     const Request& onBus(const Request& request) const;
     // The text that sends `request` (the data bytes after the header, in hex), with the
-    // number of answers when one answer is expected, the chip takes it and `count` allows.
+    // number of answers when the chip takes it and `count` allows: one frame for a PID or a
+    // clear, as many CAN frames as an answer of a known length takes.
     QByteArray requestText(const Request& request, bool count = true) const;
 
     // ---- answers -------------------------------------------------------------------
@@ -97,7 +97,7 @@ public:
         QString wordText;                         // as the chip said it
         bool busInit = false;                     // SEARCHING... or BUS INIT: ... came first
         bool restarted = false;                   // the chip's banner: it restarted unasked
-        bool cut = false; // a message of several CAN frames began and did not end
+        bool truncated = false; // a message of several frames ended before its last
     };
     // The answer to `request` (its lines without the echo of `sent`).
     Outcome interpret(const QStringList& lines, const Request& request) const;
@@ -115,8 +115,8 @@ public:
     static bool echoes(const QStringList& lines, const QByteArray& sent);
 
 private:
-    QByteArray canFrames(const QStringList& lines, const Request& request) const;
-    QList<ElmText::CanMessage> headerlessMessages(const QStringList& lines) const;
+    QByteArray canFrames(const QStringList& lines, const Request& request, bool* truncated) const;
+    QList<ElmText::CanMessage> headerlessMessages(const QStringList& lines, bool* truncated) const;
     QByteArray framesOf(const QList<ElmText::CanMessage>& messages, const Request& request) const;
     QByteArray klineFrame(const QByteArray& frame) const;
 
@@ -128,7 +128,7 @@ private:
     quint32 m_engineId = 0x7E8;
     quint8 m_klineEcu = 0x13;
     bool m_countDigit = true;
-    QSet<QString> m_severalFrames; // the requests whose answers take several CAN frames
+    bool m_longCount = true;
     bool m_canHeaders = true;
     bool m_speedTried = false;
 };

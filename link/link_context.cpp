@@ -194,7 +194,7 @@ LinkContext::Verdict LinkContext::judge(const Request* request, const QByteArray
 }
 
 void LinkContext::refused(const Request* request, int code) {
-    if (request)
+    if (request && request->saysConditions)
         m_messages.refused(*request, code);
 }
 

@@ -30,6 +30,12 @@ struct Request {
     int count = 0;            // Collect::Count: bytes wanted (0: the caller says)
     std::uint8_t service = 0; // the service byte of an ECU request (0: adapter command)
     std::uint8_t pid = 0;     // the PID of a service 01h request
+    // The length of the answer message (service byte on) when it is known in advance, so an
+    // adapter can end its wait as soon as it has come (0: not known).
+    int answerBytes = 0;
+    // Whether a refusal or a NO DATA to it is said on the bottom line while it lasts (the
+    // catalogue's rows); a request made on the fly leaves that to whoever made it.
+    bool saysConditions = true;
 };
 
 namespace RequestTable {

@@ -14,6 +14,8 @@ struct ServiceRequest {
     quint8 service = 0x01;
     QByteArray data;
     Target target = Target::Engine;
+    // The engine's answer's length (service byte on) when known in advance (0: not known).
+    int answerBytes = 0;
 };
 
 // One ECU's answer message: who sent it, and its bytes with the answer's service byte first

@@ -127,6 +127,12 @@ void LoggingScreen::RecordLog() {
     l.ReadSupport00();
     l.ReadSupportB0();
     l.ReadSupportE0();
+    // What each pass reads, in its order: where the adapter can, several in one request.
+    QList<std::uint8_t> polled;
+    for (const LogItem& item : Items)
+        if (l.supportFlag(item.pid) == 1)
+            polled << item.pid;
+    l.setPollingList(polled);
     // The records' clock, not Timer2's 0.1 s ticks: a pass often ends within one tick, and
     // two records with the same time cannot be told apart in the replay or the export.
     m_clock.start();

@@ -199,6 +199,12 @@ void MonitorScreen::runMonitorLoop() {
         return link.supportFlag(row.pid) == 1;
     });
     showOwnLine();
+    // What each pass reads, in its order: where the adapter can, several in one request.
+    QList<std::uint8_t> polled;
+    for (const MonitorRow& row : m_def.rows)
+        if (link.supportFlag(row.pid) == 1)
+            polled << row.pid;
+    link.setPollingList(polled);
     for (;;) {
         bool sent = false;
         for (const MonitorRow& row : m_def.rows) {

@@ -3939,6 +3939,14 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
         <source>%1 ほか%2件</source>
         <translation>%1 and %2 more</translation>
     </message>
+    <message>
+        <source>電源投入時の %1 bps に戻っていました</source>
+        <translation>back at its power-up speed, %1 baud</translation>
+    </message>
+    <message>
+        <source>設定が初期状態に戻っていました</source>
+        <translation>its settings were back at their defaults</translation>
+    </message>
 </context>
 <context>
     <name>LiveDataRecording</name>

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +82,23 @@ protected:
         m_trace->flush();
         QFile f(m_dir.filePath(QStringLiteral("trace.txt")));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // Requests to an ELM327 in `text` that ask service 01h for `pid` (alone, or among several
+    // on CAN).
+    static int askedPid(const QString& text, quint8 pid) {
+        static const QRegularExpression request(
+            QStringLiteral("TX \"01((?:[0-9A-F]{2})+?)[0-9A-F]?\\\\r\""));
+        const QString wanted = QStringLiteral("%1").arg(pid, 2, 16, QLatin1Char('0')).toUpper();
+        int asked = 0;
+        for (auto it = request.globalMatch(text); it.hasNext();) {
+            const QString pids = it.next().captured(1);
+            for (qsizetype i = 0; i + 1 < pids.size(); i += 2)
+                if (pids.mid(i, 2) == wanted) {
+                    ++asked;
+                    break;
+                }
+        }
+        return asked;
     }
     Screen* screen() { return m_program->window().navigator().current(); }
     QString bottom() { return screen()->bottomLine()->text(); }

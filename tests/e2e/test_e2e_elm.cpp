@@ -97,7 +97,12 @@ private Q_SLOTS:
                           QStringLiteral("wire")}));
         startProgram();
         pressAll(engine);
-        QVERIFY(runLoop([&] { return stopAfter(QStringLiteral("TX \"010C"), 3); }));
+        QVERIFY(runLoop([&] {
+            if (askedPid(wire(), 0x0C) < 3)
+                return false;
+            press(Qt::Key_F2);
+            return true;
+        }));
         QVERIFY2(m_program->link().adapterName().startsWith(QLatin1String("ELM327")),
                  qPrintable(m_program->link().adapterName()));
         QCOMPARE(filledValues(screen()), reference);
@@ -193,6 +198,14 @@ private Q_SLOTS:
         QTest::newRow("the CAN engine at 7E9h") << "can"
                                                 << "engine-at-7e9" << false << "TX \"ATCRA7E9"
                                                 << "";
+        QTest::newRow("grouped requests answered only for the first PID")
+            << "can"
+            << "group-first-only" << false << "the engine answers only the first PID"
+            << "";
+        QTest::newRow("grouped requests answered NO DATA")
+            << "can"
+            << "group-no-data" << false << "not answered as a group"
+            << "";
         QTest::newRow("the status counts more codes than the answer holds")
             << "can"
             << "count-mismatch" << true << "frames: the answer decides"
@@ -213,13 +226,15 @@ private Q_SLOTS:
                 [&](const QString& text) { said << text; });
         pressAll({Qt::Key_F1, Qt::Key_F1, codes ? Qt::Key_F4 : Qt::Key_F2});
         // After the fault, the screen works on: three more rounds of its requests.
-        const QString request = codes ? QStringLiteral("TX \"0101") : QStringLiteral("TX \"010C");
+        const auto rounds = [&](const QString& sent) {
+            return codes ? int(sent.count(QStringLiteral("TX \"0101"))) : askedPid(sent, 0x0C);
+        };
         const bool clear = fault == QLatin1String("clear-late");
         QVERIFY(runLoop(
             [&] {
                 const QString sent = wire();
                 const qsizetype at = sent.indexOf(onWire);
-                if (at < 0 || sent.mid(at).count(request) < 3)
+                if (at < 0 || rounds(sent.mid(at)) < 3)
                     return false;
                 press(Qt::Key_F2);
                 return true;

@@ -230,7 +230,7 @@ private Q_SLOTS:
             press(key);
         const QString noise = QStringLiteral("意味のない長いデータ");
         QVERIFY(runLoop([&] {
-            if (count(QStringLiteral("TX \"010C")) < 3)
+            if (askedPid(wire(), 0x0C) < 3)
                 return false;
             proxy.flood();
             if (proxy.floodedBytes() < 8 * FloodProxy::ChunkBytes * 16 || !bottom().contains(noise))

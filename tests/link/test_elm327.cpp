@@ -786,6 +786,82 @@ private Q_SLOTS:
                  qPrintable(QString::number(f.elm.commands().count(QStringLiteral("010C1")))));
     }
 
+    // ---- several PIDs per request --------------------------------------------------------
+
+    // On CAN the polling list goes out six PIDs at a time once each PID's length is known, and
+    // each read leaves RxData exactly as its single request did. How the ECU answers a group
+    // decides: fully (groups from then on), or NO DATA, only the first PID, a refusal (one PID a
+    // request from then on, the values still read). On the K-line, one PID a request always.
+    void groupedReads_data() {
+        QTest::addColumn<bool>("can");
+        QTest::addColumn<QStringList>("group"); // the engine's answer to the group
+        QTest::addColumn<int>("groups");        // group requests sent over three passes
+        const QStringList whole{"00F", "0:41054B0C0FDD", "1:0D000E92100161", "2:1115AAAAAAAAAA"};
+        QTest::newRow("answered whole") << true << whole << 2;
+        QTest::newRow("NO DATA") << true << QStringList{"NO DATA"} << 1;
+        QTest::newRow("only the first PID") << true << QStringList{"41054B"} << 1;
+        QTest::newRow("refused") << true << QStringList{"7F0112"} << 1;
+        QTest::newRow("K-line") << false << whole << 0;
+    }
+    void groupedReads() {
+        QFETCH(bool, can);
+        QFETCH(QStringList, group);
+        QFETCH(int, groups);
+        ElmFixture f;
+        const QList<std::uint8_t> pids{0x05, 0x0C, 0x0D, 0x0E, 0x10, 0x11};
+        const QStringList singles{"41054B", "410C0FDD", "410D00", "410E92", "41100161", "411115"};
+        if (can) {
+            f.canCar();
+            for (int i = 0; i < pids.size(); ++i)
+                f.elm.script(QStringLiteral("01%1").arg(pids[i], 2, 16, QLatin1Char('0')).toUpper(),
+                             {singles[i]});
+        } else {
+            f.kLineCar();
+            for (int i = 0; i < pids.size(); ++i)
+                f.elm.script(QStringLiteral("01%1").arg(pids[i], 2, 16, QLatin1Char('0')).toUpper(),
+                             {QString::fromLatin1(frame(QByteArray("8") +
+                                                        QByteArray::number(singles[i].size() / 2) +
+                                                        "F013" + singles[i].toLatin1())
+                                                      .toHex())});
+        }
+        f.elm.script(QStringLiteral("01050C0D0E1011"), group);
+        f.link.StartEcuSession();
+        f.link.setPollingList(pids);
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int i = 0; i < pids.size(); ++i) {
+                QVERIFY(f.link.ReadPid(pids[i]));
+                const QByteArray single = QByteArray::fromHex(singles[i].toLatin1());
+                QCOMPARE(
+                    f.cells(1, single.size() + 4),
+                    frame(QByteArray::number(0x80 + single.size(), 16) + "F013" + single.toHex()));
+            }
+        }
+        const QStringList commands = f.elm.commands();
+        QCOMPARE(int(commands.count(QStringLiteral("01050C0D0E10113"))), groups);
+        // Nothing about the groups is said to the operator.
+        for (const QString& message : std::as_const(f.messages))
+            QVERIFY2(!message.contains(QLatin1String("01h")), qPrintable(message));
+    }
+
+    // An answer longer than one CAN frame: the chip stops at the number of frames asked for, so
+    // the first asking (one frame, the length not known yet) gets it cut short. It is asked
+    // again without the number, and from then on with the frames its length takes.
+    void anAnswerCutShortAtTheCountIsAskedAgain() {
+        ElmFixture f;
+        f.canCar();
+        f.link.StartEcuSession();
+        f.elm.script(QStringLiteral("01B2"),
+                     {QStringLiteral("008"), QStringLiteral("0:41B22952761F")}, 1);
+        f.elm.script(QStringLiteral("01B2"),
+                     {QStringLiteral("008"), QStringLiteral("0:41B22952761F"),
+                      QStringLiteral("1:3344AAAAAAAAAA")});
+        QVERIFY(f.link.ReadPid(0xB2));
+        QVERIFY(f.link.ReadPid(0xB2));
+        QCOMPARE(f.cells(1, 12), frame("88F01341B22952761F3344"));
+        QCOMPARE(f.elm.commands().filter(QStringLiteral("01B2")),
+                 (QStringList{"01B21", "01B2", "01B22"}));
+    }
+
     // A bitmap the car does not have: no PID of it is supported, and nothing is said.
     void noDataToASupportBitmap() {
         ElmFixture f;
