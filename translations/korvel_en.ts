@@ -5074,7 +5074,7 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>%1 短期燃料補正</source>
-        <translation>%1 short term fuel trim</translation>
+        <translation>%1 short term trim</translation>
     </message>
     <message>
         <source>%1 当量比</source>
@@ -5182,35 +5182,35 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>酸素センサー B1S1</source>
-        <translation>O2 sensor (bank 1 sensor 1)</translation>
+        <translation>O2 sensor B1S1</translation>
     </message>
     <message>
         <source>酸素センサー B1S2</source>
-        <translation>O2 sensor (bank 1 sensor 2)</translation>
+        <translation>O2 sensor B1S2</translation>
     </message>
     <message>
         <source>酸素センサー B1S3</source>
-        <translation>O2 sensor (bank 1 sensor 3)</translation>
+        <translation>O2 sensor B1S3</translation>
     </message>
     <message>
         <source>酸素センサー B1S4</source>
-        <translation>O2 sensor (bank 1 sensor 4)</translation>
+        <translation>O2 sensor B1S4</translation>
     </message>
     <message>
         <source>酸素センサー B2S1</source>
-        <translation>O2 sensor (bank 2 sensor 1)</translation>
+        <translation>O2 sensor B2S1</translation>
     </message>
     <message>
         <source>酸素センサー B2S2</source>
-        <translation>O2 sensor (bank 2 sensor 2)</translation>
+        <translation>O2 sensor B2S2</translation>
     </message>
     <message>
         <source>酸素センサー B2S3</source>
-        <translation>O2 sensor (bank 2 sensor 3)</translation>
+        <translation>O2 sensor B2S3</translation>
     </message>
     <message>
         <source>酸素センサー B2S4</source>
-        <translation>O2 sensor (bank 2 sensor 4)</translation>
+        <translation>O2 sensor B2S4</translation>
     </message>
     <message>
         <source>適合 OBD 規格</source>
@@ -5234,7 +5234,7 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>MIL 点灯後の走行距離</source>
-        <translation>Distance traveled with check engine lamp on</translation>
+        <translation>Distance with check engine lamp on</translation>
     </message>
     <message>
         <source>燃料レール圧 (吸気管負圧基準)</source>
@@ -5246,35 +5246,35 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>広域酸素センサー B1S1</source>
-        <translation>Wide range O2 sensor (bank 1 sensor 1)</translation>
+        <translation>Wide range O2 B1S1</translation>
     </message>
     <message>
         <source>広域酸素センサー B1S2</source>
-        <translation>Wide range O2 sensor (bank 1 sensor 2)</translation>
+        <translation>Wide range O2 B1S2</translation>
     </message>
     <message>
         <source>広域酸素センサー B1S3</source>
-        <translation>Wide range O2 sensor (bank 1 sensor 3)</translation>
+        <translation>Wide range O2 B1S3</translation>
     </message>
     <message>
         <source>広域酸素センサー B1S4</source>
-        <translation>Wide range O2 sensor (bank 1 sensor 4)</translation>
+        <translation>Wide range O2 B1S4</translation>
     </message>
     <message>
         <source>広域酸素センサー B2S1</source>
-        <translation>Wide range O2 sensor (bank 2 sensor 1)</translation>
+        <translation>Wide range O2 B2S1</translation>
     </message>
     <message>
         <source>広域酸素センサー B2S2</source>
-        <translation>Wide range O2 sensor (bank 2 sensor 2)</translation>
+        <translation>Wide range O2 B2S2</translation>
     </message>
     <message>
         <source>広域酸素センサー B2S3</source>
-        <translation>Wide range O2 sensor (bank 2 sensor 3)</translation>
+        <translation>Wide range O2 B2S3</translation>
     </message>
     <message>
         <source>広域酸素センサー B2S4</source>
-        <translation>Wide range O2 sensor (bank 2 sensor 4)</translation>
+        <translation>Wide range O2 B2S4</translation>
     </message>
     <message>
         <source>EGR 指令値</source>
@@ -5298,7 +5298,7 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>コード消去後の走行距離</source>
-        <translation>Distance traveled since codes cleared</translation>
+        <translation>Distance since codes cleared</translation>
     </message>
     <message>
         <source>エバポ系蒸気圧</source>
@@ -5310,19 +5310,19 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>触媒温度 B1S1</source>
-        <translation>Catalyst temp. (bank 1 sensor 1)</translation>
+        <translation>Catalyst temp. B1S1</translation>
     </message>
     <message>
         <source>触媒温度 B2S1</source>
-        <translation>Catalyst temp. (bank 2 sensor 1)</translation>
+        <translation>Catalyst temp. B2S1</translation>
     </message>
     <message>
         <source>触媒温度 B1S2</source>
-        <translation>Catalyst temp. (bank 1 sensor 2)</translation>
+        <translation>Catalyst temp. B1S2</translation>
     </message>
     <message>
         <source>触媒温度 B2S2</source>
-        <translation>Catalyst temp. (bank 2 sensor 2)</translation>
+        <translation>Catalyst temp. B2S2</translation>
     </message>
     <message>
         <source>対応 PID 41-60</source>
@@ -5378,7 +5378,7 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     </message>
     <message>
         <source>MIL 点灯後の運転時間</source>
-        <translation>Time run with check engine lamp on</translation>
+        <translation>Time with check engine lamp on</translation>
     </message>
     <message>
         <source>コード消去後の運転時間</source>

@@ -161,7 +161,7 @@ private Q_SLOTS:
         QVERIFY2(
             inOrder(text,
                     {"OBD-II diagnostic report", "Check engine lamp: ON", "Stored codes: 3",
-                     "Ignition: Spark ignition", "Distance traveled since codes cleared: 120 km",
+                     "Ignition: Spark ignition", "Distance since codes cleared: 120 km",
                      "Time since codes cleared: 300 min", "Evaporative system: Incomplete",
                      "Stored trouble codes:", "P0301: Cylinder 1 misfire detected",
                      "P1335: Manufacturer-specific: Crank angle sensor (momentary)",
