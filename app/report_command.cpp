@@ -90,12 +90,18 @@ int run(const Setup& setup) {
         link.EndEcuSession();
     } catch (const LinkStopped& stopped) {
         deadline.stop();
-        if (timedOut)
-            say(QStringLiteral("the car did not answer within %1 s on %2%3")
-                    .arg((report.ecus.isEmpty() ? setup.connectLimitMs : setup.readLimitMs) / 1000)
-                    .arg(line->portName(), link.adapterName().isEmpty()
-                                               ? QStringLiteral(" (no adapter found)")
-                                               : QStringLiteral(" (%1)").arg(link.adapterName())));
+        const int limitS =
+            (report.ecus.isEmpty() ? setup.connectLimitMs : setup.readLimitMs) / 1000;
+        if (timedOut && link.adapterName().isEmpty())
+            say(QStringLiteral("no adapter answered on %1 within %2 s: check that the adapter is "
+                               "plugged in and powered by the car, and the port")
+                    .arg(line->portName())
+                    .arg(limitS));
+        else if (timedOut)
+            say(QStringLiteral("the car did not answer through %1 on %2 within %3 s: check the "
+                               "coupler and turn the ignition ON")
+                    .arg(link.adapterName(), line->portName())
+                    .arg(limitS));
         else if (stopped.reason == LinkStopped::Reason::PortUnavailable)
             say(QStringLiteral("cannot open the port %1 (%2)")
                     .arg(line->portName(), line->errorString()));
