@@ -6,13 +6,18 @@
 #include "generic/obd_reader.h"
 #include "link/ecu_link.h"
 #include "link/serial_control.h"
+#include "logging/log_file.h"
 #include "obd/obd_report.h"
 #include "obd/report_html_writer.h"
 #include "obd/report_text_writer.h"
+#include "setup/ad_settings.h"
+#include "setup/preferences.h"
 #include "sim/simulated_vehicle.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -42,7 +47,29 @@ bool write(const QString& output, const QString& text) {
 
 } // namespace
 
+QString outputRefusal(const QString& output) {
+    if (output.isEmpty())
+        return QString();
+    QStringList kept{QLatin1String(AdSettingsFile::FileName), QLatin1String(Preferences::FileName)};
+    for (int box = 1; box <= LogFile::BoxCount; ++box)
+        kept << LogFile::fileName(box);
+    // By its own name, or the name of the file a link leads to.
+    const QFileInfo info(output);
+    for (const QString& name : {info.fileName(), QFileInfo(info.canonicalFilePath()).fileName()})
+        for (const QString& keptName : std::as_const(kept))
+            if (!name.isEmpty() && name.compare(keptName, Qt::CaseInsensitive) == 0)
+                return QStringLiteral("the report would overwrite %1, a file the program keeps: "
+                                      "give another FILE")
+                    .arg(QDir::toNativeSeparators(output));
+    return QString();
+}
+
 int run(const Setup& setup) {
+    // Refused before the car is read: a slip of the keyboard must not cost a recording.
+    if (const QString refusal = outputRefusal(setup.output); !refusal.isEmpty()) {
+        say(refusal);
+        return WrongOutput;
+    }
     QObject owner;
     SerialControl* line = makeAdapterLine(setup.device, setup.portNumber, &owner);
     const bool simulated = qobject_cast<SimulatedVehicle*>(line) != nullptr;
@@ -110,6 +137,7 @@ int run(const Setup& setup) {
         link.EndEcuSession();
         status = CarNotReached;
     }
+    report.simulated = simulated;
     report.adapter =
         simulated ? QCoreApplication::translate("ReportCommand", "内蔵のシミュレーション車両")
                   : QStringLiteral("%1 (%2)").arg(link.adapterName(), line->portName());

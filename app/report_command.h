@@ -18,6 +18,7 @@ namespace ReportCommand {
 enum Status {
     Written = 0,
     OutputFailed = 1,  // the report could not be written
+    WrongOutput = 2,   // FILE is a file the program keeps (a log box, the settings)
     CarNotReached = 3, // the port, the adapter or every ECU failed to answer
 };
 
@@ -30,6 +31,10 @@ struct Setup {
     int connectLimitMs = 30000; // for the adapter to be found and an ECU to answer
     int readLimitMs = 120000;   // for everything after
 };
+
+// Why the report must not be written to `output`: it names, or links to, a log box or a
+// settings file, which it would destroy. Empty when it may be.
+QString outputRefusal(const QString& output);
 
 int run(const Setup& setup);
 

@@ -59,6 +59,7 @@ struct ObdReport {
     QDateTime time;
     QString programVersion; // "0.1.0"
     QString adapter;        // the adapter and the line it is on, as the program names them
+    bool simulated = false; // read from the built-in simulated vehicle, not a car
     QList<EcuReport> ecus;
 
     // The VIN of the first ECU that gave one.

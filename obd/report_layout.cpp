@@ -104,6 +104,9 @@ Block codesOf(const QString& heading, const std::optional<QList<ReportCode>>& co
 Layout build(const ObdReport& report, Contents contents) {
     Layout layout;
     layout.title = translated(QT_TRANSLATE_NOOP("ReportLayout", "OBD-II 診断レポート"));
+    // A demonstration's report must never pass for a car's.
+    if (report.simulated)
+        layout.title += translated(QT_TRANSLATE_NOOP("ReportLayout", "［シミュレーション］"));
     const QString vin = report.vin();
     if (report.time.isValid())
         layout.facts << Line{translated(QT_TRANSLATE_NOOP("ReportLayout", "日時")),

@@ -4063,7 +4063,7 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     <name>MonitorScreen</name>
     <message>
         <source>この車のＥＣＵはこの画面の項目に対応していません（対応ＰＩＤなし）。「 Ｆ ２ 」キーで停止してください</source>
-        <translation>The car's ECU supports none of this screen's items (no supported PID). Press F2 to stop</translation>
+        <translation>The car&apos;s ECU supports none of this screen&apos;s items (no supported PID). Press F2 to stop</translation>
     </message>
 </context>
 <context>
@@ -6127,6 +6127,10 @@ Neither %1 nor %2 can be written, and there is no readable settings file %3.</tr
     <message>
         <source>ECU がモニターの状態を返しません</source>
         <translation>The ECU does not report its monitors</translation>
+    </message>
+    <message>
+        <source>［シミュレーション］</source>
+        <translation> [SIMULATION]</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,18 @@ private Q_SLOTS:
             ReportHtmlWriter::write(report).contains(QStringLiteral("応答した ECU はありません")));
     }
 
+    // A report of the built-in simulated vehicle says so in its title, in text and on the page.
+    void simulationIsMarked() {
+        ObdReport report;
+        report.simulated = true;
+        QVERIFY(ReportTextWriter::write(report).startsWith(
+            QStringLiteral("OBD-II 診断レポート［シミュレーション］\n")));
+        QVERIFY(ReportHtmlWriter::write(report).contains(
+            QStringLiteral("<h1>OBD-II 診断レポート［シミュレーション］</h1>")));
+        report.simulated = false;
+        QVERIFY(!ReportTextWriter::write(report).contains(QStringLiteral("シミュレーション")));
+    }
+
     // Text for a terminal carries no control character, whoever supplied it.
     void plainTextHasNoControlCharacters() {
         ObdReport report;
