@@ -2,6 +2,7 @@
 #include "bench/grouped_bench.h"
 
 #include "bench/bench_support.h"
+#include "generic/obd_reader.h"
 #include "link/ecu_link.h"
 #include "link/qt_serial_control.h"
 #include "link/tcp_serial_control.h"
@@ -12,6 +13,7 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace BenchSupport;
@@ -62,40 +64,26 @@ struct Measured {
     double cpuPerPass = 0;
 };
 
-Measured measure(EcuLink& link, const QList<quint8>& pids, bool grouped, double seconds) {
+// Passes of `read` over `pids`: the monitors' reads (EcuLink::ReadPid) or the generic live
+// list's (ObdReader::readPid, which decodes each value too).
+Measured measure(EcuLink& link, const QList<quint8>& pids, bool grouped, double seconds,
+                 const std::function<void(quint8)>& read) {
     link.setGrouping(grouped);
     link.setPollingList(pids);
     // A warm-up pass: the lengths are learnt, the ECU's way with groups found out.
     for (quint8 pid : pids)
-        link.ReadPid(pid);
+        read(pid);
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
     qint64 passes = 0;
     while (wall.nsecsElapsed() < qint64(seconds * 1e9)) {
         for (quint8 pid : pids)
-            link.ReadPid(pid);
+            read(pid);
         ++passes;
     }
     const double elapsed = wall.nsecsElapsed() / 1e9;
     return {passes / elapsed, passes ? (cpuSeconds() - cpu0) / passes : 0};
-}
-
-// The first `count` PIDs the engine says it supports, bitmaps left out.
-QList<quint8> supportedPids(EcuLink& link, int count) {
-    QList<quint8> pids;
-    for (quint8 base = 0x00; base <= 0xC0 && pids.size() < count; base += 0x20) {
-        const ServiceReply reply = link.request({0x01, QByteArray(1, char(base))});
-        if (!reply || reply.answers.first().data.size() < 6)
-            break;
-        const QByteArray map = reply.answers.first().data.mid(2, 4);
-        for (int i = 1; i <= 32 && pids.size() < count; ++i)
-            if ((quint8(map[(i - 1) / 8]) & (0x80 >> ((i - 1) % 8))) && i % 0x20 != 0)
-                pids << quint8(base + i);
-        if (!(quint8(map[3]) & 0x01))
-            break;
-    }
-    return pids;
 }
 
 Result measureCase(const QString& name, SerialControl& line, bool monitor, double seconds) {
@@ -106,21 +94,27 @@ Result measureCase(const QString& name, SerialControl& line, bool monitor, doubl
     link.setSerialControl(&line);
     try {
         link.StartEcuSession();
+        ObdReader reader(link);
         QList<quint8> pids;
         if (monitor) {
             for (const MonitorRow& row : MonitorTables::engine().rows)
                 pids << row.pid;
         } else {
-            pids = supportedPids(link, ListPids);
+            // The live data screen's list, as the engine offers it: its first 30 PIDs.
+            for (const int pid : reader.readLivePids().mid(0, ListPids))
+                pids << quint8(pid);
         }
+        const std::function<void(quint8)> read =
+            monitor ? std::function<void(quint8)>([&](quint8 pid) { link.ReadPid(pid); })
+                    : std::function<void(quint8)>([&](quint8 pid) { reader.readPid(pid); });
         result.pids = int(pids.size());
         QList<std::pair<quint8, int>> lengths;
         for (quint8 pid : pids)
             if (link.ReadPid(pid))
                 lengths.append({pid, int(link.RxCount) - 6});
         result.baud = line.baudRate();
-        const Measured single = measure(link, pids, false, seconds / 2);
-        const Measured grouped = measure(link, pids, true, seconds / 2);
+        const Measured single = measure(link, pids, false, seconds / 2, read);
+        const Measured grouped = measure(link, pids, true, seconds / 2, read);
         result.singlePasses = single.passes;
         result.groupedPasses = grouped.passes;
         result.singleCpuPerPass = single.cpuPerPass;
