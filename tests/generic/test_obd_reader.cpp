@@ -54,8 +54,8 @@ QStringList canFrames(const QString& id, const QByteArray& message, bool headers
 
 // One ISO 14230 frame from the K-line ECU `sender` to the tester `target`, as the chip shows it.
 QString kLineFrame(int sender, int target, const QByteArray& message) {
-    QByteArray frame = QByteArray(1, char(0x80 | message.size())) + char(target) + char(sender) +
-                       message;
+    QByteArray frame =
+        QByteArray(1, char(0x80 | message.size())) + char(target) + char(sender) + message;
     quint8 sum = 0;
     for (const char b : std::as_const(frame))
         sum = quint8(sum + quint8(b));
@@ -66,9 +66,8 @@ QString kLineFrame(int sender, int target, const QByteArray& message) {
 QList<QByteArray> kLineItems(int infoType, const QByteArray& data) {
     QList<QByteArray> messages;
     for (qsizetype at = 0; at < data.size(); at += 4)
-        messages << QByteArray::fromHex(
-                        QByteArray::number(0x4900 | infoType, 16) +
-                        QByteArray::number(0x100 | int(at / 4 + 1), 16).right(2)) +
+        messages << QByteArray::fromHex(QByteArray::number(0x4900 | infoType, 16) +
+                                        QByteArray::number(0x100 | int(at / 4 + 1), 16).right(2)) +
                         data.mid(at, 4);
     return messages;
 }
@@ -151,13 +150,12 @@ private Q_SLOTS:
         // gearbox's, frame by frame.
         QTest::newRow("CAN, headers on, another ECU's frames between")
             << "can" << false
-            << interleaved(canFrames("7E9", QByteArray::fromHex("490201") +
-                                                QByteArray("WVWZZZ1JZXW000001"),
-                                     true),
-                           canFrames("7E8", vin, true));
+            << interleaved(
+                   canFrames("7E9", QByteArray::fromHex("490201") + QByteArray("WVWZZZ1JZXW000001"),
+                             true),
+                   canFrames("7E8", vin, true));
         QStringList kLine;
-        for (const QByteArray& message :
-             kLineItems(0x02, QByteArray(3, '\0') + Vin.toLatin1()))
+        for (const QByteArray& message : kLineItems(0x02, QByteArray(3, '\0') + Vin.toLatin1()))
             kLine << kLineFrame(0x13, 0xF0, message);
         QTest::newRow("K-line, five messages") << "kline" << true << kLine;
     }
