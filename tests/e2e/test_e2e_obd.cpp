@@ -364,6 +364,61 @@ private Q_SLOTS:
             QVERIFY2(fields[rpm].toDouble() > 0, qPrintable(rows[i]));
         }
     }
+
+    // The built-in simulated vehicle (port 0) is the 9600-baud adapter's ECU, which answers
+    // only the make's own services beside its PIDs: each screen shows what it does answer and
+    // says plainly what it does not.
+    void ownAdapterSaysWhatIsNotAnswered() {
+        Program::Setup setup;
+        setup.portNumber = 0;
+        startProgram(setup);
+        QVERIFY(m_program->simulated());
+        const QString notAnswered = QStringLiteral("ＥＣＵが応答しない項目: ");
+        const QString refused = QStringLiteral("否定応答 11h");
+
+        open(Qt::Key_F1);
+        QVERIFY(readUntil([&](const QList<Shown>& l) {
+            return shows(l, QStringLiteral("13h"), {}, QStringLiteral("警告灯 (MIL)"),
+                         QStringLiteral("点灯")) &&
+                   bottom().contains(QStringLiteral("車両情報 (09)"));
+        }));
+        QVERIFY2(bottom().startsWith(notAnswered) && bottom().contains(refused),
+                 qPrintable(bottom()));
+        QVERIFY(shows(lines(), QStringLiteral("13h"), {}, QStringLiteral("記録コード数"),
+                      QStringLiteral("4")));
+        back();
+
+        open(Qt::Key_F2);
+        QVERIFY(readUntil([&](const QList<Shown>& l) {
+            return std::any_of(l.begin(), l.end(), [](const Shown& s) {
+                return s.unit == QLatin1String("rpm") && s.value.toDouble() > 0;
+            });
+        }));
+        back();
+
+        open(Qt::Key_F3);
+        QVERIFY(readUntil([&](const QList<Shown>&) {
+            return bottom().contains(QStringLiteral("フリーズフレーム (02)"));
+        }));
+        QVERIFY2(bottom().startsWith(notAnswered) && bottom().contains(refused),
+                 qPrintable(bottom()));
+        const QList<Shown> freeze = lines();
+        QCOMPARE(freeze.size(), 1);
+        QCOMPARE(freeze.front().value, QStringLiteral("ＥＣＵがフリーズフレームに応答しません"));
+        back();
+
+        open(Qt::Key_F4);
+        QVERIFY(readUntil([&](const QList<Shown>& l) {
+            return shows(l, QStringLiteral("13h"), Permanent, QString(),
+                         QStringLiteral("読み取れず"));
+        }));
+        QVERIFY2(bottom().startsWith(notAnswered), qPrintable(bottom()));
+        for (const QString& list : {Stored, Pending, Permanent})
+            QVERIFY2(shows(lines(), QStringLiteral("13h"), list, QString(),
+                           QStringLiteral("読み取れず")),
+                     qPrintable(dump(lines())));
+        back();
+    }
 };
 
 QTEST_MAIN(TestE2eObd)
