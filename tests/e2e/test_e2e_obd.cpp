@@ -302,30 +302,38 @@ private Q_SLOTS:
 
     // F3 while the list is read records it: a CSV in the data folder, named on the bottom line,
     // whose header is the time and every value of the list, and one row per pass.
+    void liveDataRecording_data() {
+        QTest::addColumn<bool>("fromIdle");
+        QTest::newRow("F3 while the list is read") << false;
+        QTest::newRow("F3 when idle: read and record") << true;
+    }
     void liveDataRecording() {
+        QFETCH(bool, fromIdle);
         startOn(QStringLiteral("can"));
         open(Qt::Key_F2);
         auto* live = qobject_cast<LiveDataScreen*>(screen());
         QVERIFY(live);
         QString during;
-        QVERIFY(runLoop([&] {
-            const QList<Shown> l = lines();
-            const bool allRead = !l.isEmpty() && std::none_of(l.begin(), l.end(), [](auto& s) {
-                return s.value == QStringLiteral("…");
-            });
-            if (!live->recording().isRecording()) {
-                if (allRead)
-                    press(Qt::Key_F3);
-                return false;
-            }
-            // The note of the adapter found may hold the bottom line for its while first.
-            if (live->recording().rows() < 3 ||
-                !bottom().contains(QDir::toNativeSeparators(live->recording().path())))
-                return false;
-            during = bottom();
-            press(Qt::Key_F2);
-            return true;
-        }));
+        QVERIFY(runLoop(
+            [&] {
+                const QList<Shown> l = lines();
+                const bool allRead = !l.isEmpty() && std::none_of(l.begin(), l.end(), [](auto& s) {
+                    return s.value == QStringLiteral("…");
+                });
+                if (!live->recording().isRecording()) {
+                    if (allRead && !fromIdle)
+                        press(Qt::Key_F3);
+                    return false;
+                }
+                // The note of the adapter found may hold the bottom line for its while first.
+                if (live->recording().rows() < 3 ||
+                    !bottom().contains(QDir::toNativeSeparators(live->recording().path())))
+                    return false;
+                during = bottom();
+                press(Qt::Key_F2);
+                return true;
+            },
+            fromIdle ? Qt::Key_F3 : Qt::Key_F1));
         const QString path = live->recording().path();
         QVERIFY(!live->recording().isRecording());
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(m_dir.path()).absoluteFilePath());
