@@ -146,9 +146,19 @@ private Q_SLOTS:
         QVERIFY(!has(gearbox, QStringLiteral("P0325"), QString()));
     }
 
-    // A port where nothing answers: exit status 3 and a message on standard error, no report.
-    void nothingAnswers() {
-        QVERIFY(startSim({QStringLiteral("--fault"), QStringLiteral("silence")}));
+    // Nothing answers on the port, or no car behind the adapter: exit status 3 and a message on
+    // standard error, no report.
+    void carNotReached_data() {
+        QTest::addColumn<QStringList>("sim");
+        QTest::newRow("nothing on the port") << QStringList{"--fault", "silence"};
+        QTest::newRow("an ELM327 that finds no bus")
+            << QStringList{"--adapter", "elm327", "--fault", "unable-to-connect"};
+        QTest::newRow("an ELM327 whose car answers nothing")
+            << QStringList{"--adapter", "elm327", "--bus", "can", "--fault", "no-data"};
+    }
+    void carNotReached() {
+        QFETCH(QStringList, sim);
+        QVERIFY(startSim(sim));
         const Run run = report({});
         QCOMPARE(run.status, 3);
         QVERIFY(run.out.isEmpty());
