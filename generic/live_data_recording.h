@@ -11,9 +11,10 @@
 class QDateTime;
 
 // The live data screen's recording: a CSV file in the data folder, one row per pass of the
-// list (the seconds since the recording began, then every value of every PID), its columns
-// named by the first pass. UTF-8, a point as decimal separator, each row handed to the system
-// as it is written.
+// list (the seconds since the recording began, then every value of every PID). A value first
+// seen after the first row (a PID that did not answer at first) gets its column then, the rows
+// before it an empty field there. UTF-8, a point as decimal separator, each row handed to the
+// system as it is written.
 class LiveDataRecording {
 public:
     // Starts the file obd_live_<date>_<time>.csv in `folder`; false, with error() saying why,
@@ -34,10 +35,14 @@ public:
 
 private:
     static QString key(const PidReading& reading, int value);
+    // Rewrites the file with `added` more columns: the header's names, an empty field in each
+    // row so far. The file is replaced whole or not at all.
+    bool widen(const QStringList& addedNames);
 
     QFile m_file;
     QString m_path;
     QString m_error;
     QStringList m_columns; // PID and value of each column after the time
+    QStringList m_names;   // their header fields
     int m_rows = 0;
 };
