@@ -232,6 +232,11 @@ int report(int argc, char* argv[], const Options& options) {
     setup.adapter = run.adapter.adapter;
     setup.output = output;
     setup.trace = run.trace.get();
+    // How long the adapter and an ECU are waited for, where a script needs it shorter or longer.
+    bool waitGiven = false;
+    const int waitMs = qEnvironmentVariableIntValue("KORVEL_REPORT_WAIT_MS", &waitGiven);
+    if (waitGiven && waitMs > 0)
+        setup.connectLimitMs = waitMs;
     return ReportCommand::run(setup);
 }
 

@@ -51,8 +51,13 @@ private:
         QString out;
         QString err;
     };
-    Run report(const QStringList& args) {
+    Run report(const QStringList& args, int waitMs = 0) {
         QProcess korvel;
+        if (waitMs > 0) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("KORVEL_REPORT_WAIT_MS"), QString::number(waitMs));
+            korvel.setProcessEnvironment(environment);
+        }
         korvel.setWorkingDirectory(m_dir.path());
         korvel.start(QStringLiteral(KORVEL_PATH),
                      QStringList{QStringLiteral("--report")} + args +
@@ -159,10 +164,12 @@ private Q_SLOTS:
     void carNotReached() {
         QFETCH(QStringList, sim);
         QVERIFY(startSim(sim));
-        const Run run = report({});
+        // A short wait, as a script may set it; the message names it.
+        const Run run = report({}, 4000);
         QCOMPARE(run.status, 3);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.startsWith(QLatin1String("korvel: ")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QLatin1String("within 4 s")), qPrintable(run.err));
     }
 };
 
