@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -156,7 +157,12 @@ void ObdCodesScreen::showCodes() {
                              QString(), ObdListView::Mark::None};
     rows << rowsOf(ReportLayout::build(report, ReportLayout::Contents::Codes), false);
     list()->setRows(rows);
-    showGaps(reader().gaps(), m_clearNote);
+    // The code reads' own gaps first: the VIN only chooses the texts.
+    QList<ObdReader::Gap> gaps = reader().gaps();
+    std::stable_partition(gaps.begin(), gaps.end(), [](const ObdReader::Gap& gap) {
+        return gap.what != ObdReader::vinReadName();
+    });
+    showGaps(gaps, m_clearNote);
 }
 
 QString ObdCodesScreen::clearOutcomeText(const ServiceReply& reply) const {

@@ -173,14 +173,23 @@ ServiceReply ObdReader::clearCodes() {
 
 // ---- the engine ECU ----------------------------------------------------------------------
 
+namespace {
+// The engine's VIN read, as a gap names it.
+constexpr const char* VinRead = QT_TRANSLATE_NOOP("ObdReader", "車台番号 (09 02)");
+} // namespace
+
 QString ObdReader::readEngineVin() {
     const ServiceReply reply = engine(VehicleInfo, bytes({VehicleInformation::VinInfoType}));
     QList<QByteArray> messages;
     for (const EcuAnswer& answer : reply.answers)
         messages << answer.data;
     const std::optional<QString> vin = VehicleInformation::vin(messages);
-    noteGap(QT_TRANSLATE_NOOP("ObdReader", "車台番号 (09 02)"), reply);
+    noteGap(VinRead, reply);
     return vin.value_or(QString());
+}
+
+QString ObdReader::vinReadName() {
+    return QCoreApplication::translate("ObdReader", VinRead);
 }
 
 QList<int> ObdReader::readLivePids() {

@@ -76,6 +76,8 @@ public:
 
     // The reads that no ECU answered the last time they were made, since the last reset.
     QList<Gap> gaps() const;
+    // What the gap of readEngineVin() is named.
+    static QString vinReadName();
 
 private:
     enum class Addressing { Unknown, EveryEcu, EngineOnly };

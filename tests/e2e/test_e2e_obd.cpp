@@ -420,7 +420,10 @@ private Q_SLOTS:
             return shows(l, QStringLiteral("13h"), Permanent, QString(),
                          QStringLiteral("読み取れず"));
         }));
-        QVERIFY2(bottom().startsWith(notAnswered), qPrintable(bottom()));
+        // The code reads are named before the VIN's, which only chooses the texts.
+        QVERIFY2(bottom().startsWith(notAnswered) &&
+                     !bottom().startsWith(notAnswered + QStringLiteral("車台番号")),
+                 qPrintable(bottom()));
         for (const QString& list : {Stored, Pending, Permanent})
             QVERIFY2(shows(lines(), QStringLiteral("13h"), list, QString(),
                            QStringLiteral("読み取れず")),
