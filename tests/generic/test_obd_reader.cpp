@@ -105,16 +105,7 @@ struct ReaderFixture {
     EcuLink link;
 
     explicit ReaderFixture(const QString& bus, bool receiveFilter = true) {
-        EcuLink::Timing timing;
-        timing.timer1Ms = 5;
-        timing.silenceMs = 600000;
-        timing.endReadLimitMs = 200;
-        timing.drainQuietMs = 20;
-        timing.elmProbeMs = 50;
-        timing.elmCommandMs = 500;
-        timing.elmAnswerMs = 2000;
-        timing.elmRetryMs = 5;
-        link.setTiming(timing);
+        link.setTiming(FakeElm327::shortTiming());
         elm.open();
         link.setAdapterChoice(AdapterChoice::Elm327);
         link.setSerialControl(&elm);

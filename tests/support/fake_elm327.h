@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "link/link_types.h"
 #include "link/serial_control.h"
 
 // A scripted ELM327 for the link's tests: it hears only at its own speed, echoes while its
@@ -20,6 +21,20 @@ class FakeElm327 : public SerialControl {
     Q_OBJECT
 public:
     explicit FakeElm327(QObject* parent = nullptr);
+
+    // The link's periods for a scripted chip: short waits, no silence report.
+    static LinkTiming shortTiming() {
+        LinkTiming timing;
+        timing.timer1Ms = 5;
+        timing.silenceMs = 600000;
+        timing.endReadLimitMs = 200;
+        timing.drainQuietMs = 20;
+        timing.elmProbeMs = 50;
+        timing.elmCommandMs = 500;
+        timing.elmAnswerMs = 2000;
+        timing.elmRetryMs = 5;
+        return timing;
+    }
 
     // ---- the chip ------------------------------------------------------------------
     void setChipBaud(int baud) { m_chipBaud = m_powerUpBaud = baud; }
