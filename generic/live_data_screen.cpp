@@ -74,6 +74,11 @@ void LiveDataScreen::readLoop() {
     showBottom();
     if (m_pids.isEmpty())
         return; // nothing to read: the bottom line says why
+    // The list is rebuilt whole: after each read when reads are slow (the K-line), at most every
+    // ListRefreshMs when a group's answers come at once, and at each pass's end.
+    constexpr qint64 ListRefreshMs = 40;
+    QElapsedTimer shown;
+    shown.start();
     while (StopFlag != 1) {
         for (const int pid : std::as_const(m_pids)) {
             ObdReader::Gap gap;
@@ -84,7 +89,10 @@ void LiveDataScreen::readLoop() {
                 m_readings.remove(pid);
                 m_missing.insert(pid, gap);
             }
-            showList();
+            if (shown.elapsed() >= ListRefreshMs || pid == m_pids.constLast() || StopFlag == 1) {
+                showList();
+                shown.restart();
+            }
             if (StopFlag == 1)
                 return;
         }
